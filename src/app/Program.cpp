@@ -38,7 +38,6 @@ void AddGlobalFlags(CLI::App& app, GlobalOptions& o) {
 int RunProgram(int argc, char** argv) {
     CommandLine c;
     CLI::App app{"A dress-up runway battle game.", "dressup"};
-    app.footer("With no command, dressup plays the game. `dressup COMMAND --help` describes a command.");
     // Global flags may also follow the command: `dressup drive --seed 3`.
     app.fallthrough();
     app.require_subcommand(0, 1);
@@ -61,9 +60,14 @@ int RunProgram(int argc, char** argv) {
     check->add_option("DIR", c.contentToCheck, "Content folder (default: --content, or assets/data)");
 
     CLI::App* bench = app.add_subcommand("bench", "Measure start-up, frames and memory (see dressup bench --help)");
+    // The bench command parses its own words, --help included.
     bench->allow_extras();
-    bench->prefix_command();  // the bench command parses its own words, --help included
+    bench->prefix_command();
+    bench->fallthrough(false);
     bench->set_help_flag();
+
+    // Set last: subcommands inherit a footer set before they are made.
+    app.footer("With no command, dressup plays the game. `dressup COMMAND --help` describes a command.");
 
     try {
         app.parse(argc, argv);

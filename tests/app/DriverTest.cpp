@@ -1,0 +1,204 @@
+// The automation driver against the DriverTest scene, in process: lines in, answers out.
+#include "app/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scenes/SceneList.h"
+
+namespace dressup {
+namespace {
+
+class DriverScene : public ::testing::Test {
+protected:
+    DriverScene() {
+        RegisterScenes(engine.sceneManager().registry());
+        engine::Log::ClearRecent();
+    }
+
+    DriverJson Run(std::string_view line) { return driver.Execute(line); }
+    DriverJson RunOk(std::string_view line) {
+        DriverJson a = Run(line);
+        EXPECT_EQ(a.value("ok", false), true) << line << " -> " << a.dump();
+        return a;
+    }
+
+    engine::Engine engine;
+    Driver driver{engine};
+};
+
+TEST_F(DriverScene, LoadAndStepAnswerSceneTimeAndFrame) {
+    const DriverJson loaded = RunOk("load DriverTest");
+    EXPECT_EQ(loaded.begin().key(), "ok");
+    EXPECT_EQ(loaded["scene"], "DriverTest");
+    EXPECT_EQ(loaded["frame"], 1);  // load runs the first frame, so every Start has run
+
+    const DriverJson stepped = RunOk("step 0.5");
+    EXPECT_EQ(stepped["frame"], 31);
+    EXPECT_NEAR(stepped["time"].get<double>(), 31.0 / 60.0, 1e-6);
+
+    const DriverJson framed = RunOk("frames 3");
+    EXPECT_EQ(framed["frame"], 34);
+    EXPECT_EQ(RunOk("scene")["frame"], 34);
+
+    // A reload starts the scene's clock again; the engine's frame count goes on.
+    const DriverJson reloaded = RunOk("load 0");
+    EXPECT_EQ(reloaded["scene"], "DriverTest");
+    EXPECT_NEAR(reloaded["time"].get<double>(), 1.0 / 60.0, 1e-6);
+}
+
+TEST_F(DriverScene, GetAnswersStateOfActiveAndInactiveObjects) {
+    RunOk("load DriverTest");
+    const DriverJson ok = RunOk("get btnOk");
+    EXPECT_EQ(ok["name"], "btnOk");
+    EXPECT_EQ(ok["path"], "Canvas/btnOk");
+    EXPECT_EQ(ok["active"], true);
+    EXPECT_EQ(ok["activeInHierarchy"], true);
+    EXPECT_EQ(ok["position"], DriverJson::parse("[0.0,-200.0,0.0]"));
+
+    const DriverJson hidden = RunOk("get Canvas/hidden");
+    EXPECT_EQ(hidden["active"], false);
+    EXPECT_EQ(hidden["activeInHierarchy"], false);
+
+    const DriverJson missing = Run("get nowhere");
+    EXPECT_EQ(missing["ok"], false);
+    EXPECT_NE(missing["error"].get<std::string>().find("nowhere"), std::string::npos);
+}
+
+TEST_F(DriverScene, PressRefusesAbsentAndHiddenObjects) {
+    RunOk("load DriverTest");
+    const DriverJson hidden = Run("press hidden");
+    EXPECT_EQ(hidden["ok"], false);
+    EXPECT_NE(hidden["error"].get<std::string>().find("hidden"), std::string::npos) << hidden.dump();
+    const DriverJson absent = Run("press Canvas/nothing");
+    EXPECT_EQ(absent["ok"], false);
+    EXPECT_NE(absent["error"].get<std::string>().find("no object"), std::string::npos) << absent.dump();
+}
+
+TEST_F(DriverScene, WaitActiveSucceedsAfterTheRevealAndTimesOutBeforeIt) {
+    RunOk("load DriverTest");
+    const DriverJson early = Run("wait-active lateObject 0.5");
+    EXPECT_EQ(early["ok"], false);
+    EXPECT_NE(early["error"].get<std::string>().find("still inactive"), std::string::npos) << early.dump();
+
+    const DriverJson shown = RunOk("wait-active lateObject 2");
+    const double t = shown["time"].get<double>();
+    EXPECT_GE(t, 1.0);
+    EXPECT_LT(t, 1.0 + 3.0 / 60.0);
+    EXPECT_EQ(RunOk("get lateObject")["position"], DriverJson::parse("[1.0,2.0,3.0]"));
+
+    // Already active: answers without stepping.
+    const long long frame = shown["frame"].get<long long>();
+    EXPECT_EQ(RunOk("wait-active lateObject 1")["frame"], frame);
+    EXPECT_EQ(Run("wait-active ghost 0.1")["ok"], false);
+}
+
+TEST_F(DriverScene, WaitLogMatchesTextWithSpacesAndTimesOut) {
+    RunOk("load DriverTest");
+    const DriverJson found = RunOk("wait-log lateObject shown 2");
+    EXPECT_EQ(found["line"], "lateObject shown");
+    EXPECT_GE(found["time"].get<double>(), 1.0);
+
+    RunOk("log clear");
+    EXPECT_EQ(RunOk("log")["lines"].size(), 0u);
+    EXPECT_EQ(Run("wait-log \"lateObject shown\" 0.2")["ok"], false);  // cleared, and shown only once
+
+    engine::Log::Info("one");
+    engine::Log::Warning("two");
+    const DriverJson last = RunOk("log 1");
+    ASSERT_EQ(last["lines"].size(), 1u);
+    EXPECT_EQ(last["lines"][0]["level"], "warning");
+    EXPECT_EQ(last["lines"][0]["text"], "two");
+}
+
+TEST_F(DriverScene, TreeListsRootsChildrenAndComponents) {
+    RunOk("load DriverTest");
+    const DriverJson tree = RunOk("tree");
+    const DriverJson& roots = tree["objects"];
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(roots[0]["name"], "Canvas");
+    ASSERT_EQ(roots[0]["children"].size(), 4u);
+    EXPECT_EQ(roots[0]["children"][1]["name"], "hidden");
+    EXPECT_EQ(roots[0]["children"][1]["active"], false);
+    EXPECT_EQ(roots[2]["components"], DriverJson::parse(R"(["DriverTestTimer"])"));
+}
+
+TEST_F(DriverScene, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
+    RunOk("load DriverTest");
+    const char* bad[] = {
+        "bogus",                    // unknown command
+        "load",                     // missing scene
+        "load Nowhere",             // unknown scene
+        "step",                     // missing seconds
+        "step abc",                 // not a number
+        "step -1",                  // negative
+        "step 1e9",                 // beyond the limit
+        "step nan",                 // not finite
+        "frames 1.5",               // not whole
+        "frames -2",                // negative
+        "wait-active lateObject",   // missing seconds
+        "wait-log 2",               // missing text
+        "get",                      // missing name
+        "log 1 2",                  // too many words
+        "tap 10",                   // missing y
+    };
+    for (const char* line : bad) {
+        const DriverJson a = Run(line);
+        EXPECT_EQ(a["ok"], false) << line;
+        EXPECT_TRUE(a["error"].is_string() && !a["error"].get<std::string>().empty()) << line;
+        EXPECT_EQ(a.size(), 2u) << line << " -> " << a.dump();
+    }
+    const DriverJson after = RunOk("scene");
+    EXPECT_EQ(after["frame"], 1);  // no bad command stepped a frame
+    EXPECT_FALSE(driver.quitRequested());
+    RunOk("quit");
+    EXPECT_TRUE(driver.quitRequested());
+}
+
+TEST_F(DriverScene, ExtensionsAddStateFieldsPerSceneAndGetFieldsPerComponent) {
+    driver.extensions().AddStateProvider("everywhere", "", [](DriverJson& s) { s["build"] = "test"; });
+    driver.extensions().AddStateProvider("test-only", "DriverTest", [](DriverJson& s) { s["phase"] = "wait"; });
+    driver.extensions().AddComponentFields<engine::Component>(
+        "components", [](const engine::Component& c, DriverJson& out) { out["first"] = ComponentTypeName(c); });
+
+    const DriverJson empty = RunOk("state");
+    EXPECT_EQ(empty["build"], "test");
+    EXPECT_FALSE(empty.contains("phase"));
+
+    RunOk("load DriverTest");
+    const DriverJson state = RunOk("state");
+    EXPECT_EQ(state["scene"], "DriverTest");
+    EXPECT_EQ(state["phase"], "wait");
+    EXPECT_EQ(RunOk("get Timer")["first"], "DriverTestTimer");
+    EXPECT_FALSE(RunOk("get Canvas").contains("first"));  // no component: no field
+
+    driver.extensions().AddStateProvider("test-only", "DriverTest",
+                                         [](DriverJson&) { throw std::runtime_error("broken"); });
+    const DriverJson failed = Run("state");
+    EXPECT_EQ(failed["ok"], false);
+    EXPECT_NE(failed["error"].get<std::string>().find("test-only"), std::string::npos);
+
+    driver.extensions().AddCommand("echo", "echo TEXT", [](Driver&, const DriverCommandLine& c) {
+        return DriverJson{{"text", c.Rest(0)}};
+    });
+    const DriverJson echoed = RunOk("echo  two  words ");
+    EXPECT_EQ(echoed.begin().key(), "ok");
+    EXPECT_EQ(echoed["text"], "two  words");
+}
+
+TEST(DriverCommandLine, RestAndMiddleKeepInnerSpaces) {
+    const DriverCommandLine c = DriverCommandLine::Parse("  wait-log  a  b   3 ");
+    ASSERT_EQ(c.argc(), 3u);
+    EXPECT_EQ(c.words[0], "wait-log");
+    EXPECT_EQ(c.Rest(0), "a  b   3");
+    EXPECT_EQ(c.Middle(0, 1), "a  b");
+    EXPECT_EQ(c.Middle(2, 1), "");
+    EXPECT_EQ(c.Rest(3), "");
+    EXPECT_FALSE(Driver::IsCommand("   "));
+    EXPECT_FALSE(Driver::IsCommand("  # a note"));
+    EXPECT_TRUE(Driver::IsCommand(" scene"));
+}
+
+}  // namespace
+}  // namespace dressup
