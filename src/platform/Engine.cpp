@@ -148,14 +148,19 @@ void Engine::Destroy(GameObject& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
     destroyObjects_.push_back(&object);
-    if (!inFrame_) ProcessDestroys();
+    if (!inFrame_ && dispatchDepth_ == 0) ProcessDestroys();
 }
 
 void Engine::Destroy(Component& component) {
     if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
     destroyComponents_.push_back(&component);
-    if (!inFrame_) ProcessDestroys();
+    if (!inFrame_ && dispatchDepth_ == 0) ProcessDestroys();
+}
+
+void Engine::LeaveDispatch() {
+    --dispatchDepth_;
+    if (dispatchDepth_ == 0 && !inFrame_) ProcessDestroys();
 }
 
 void Engine::ProcessDestroys() {
@@ -232,8 +237,9 @@ void Engine::Unload(Scene& scene) {
 void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
     if (active_) Unload(*active_);
     active_ = std::move(scene);
+    EnterDispatch();
     active_->Activate();
-    if (!inFrame_) ProcessDestroys();
+    LeaveDispatch();
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {

@@ -129,6 +129,10 @@ public:
 
     // ---- used by GameObject, Component and SceneManager
     void QueueStart(Component& c);
+    // Handlers run between frames (Awake while a scene activates, AddComponent at run time)
+    // hold their objects: a Destroy they request waits until the outermost one returns.
+    void EnterDispatch() { ++dispatchDepth_; }
+    void LeaveDispatch();
     void ActivateScene(std::unique_ptr<Scene> scene);  // unloads the old active scene
     std::size_t liveComponentCount() const { return updateList_.size(); }
 
@@ -145,6 +149,7 @@ private:
     Engine* previous_ = nullptr;
     bool inFrame_ = false;
     int destroyDepth_ = 0;
+    int dispatchDepth_ = 0;
 
     std::unique_ptr<SceneManager> sceneManager_;
     std::unique_ptr<Scene> persistent_;

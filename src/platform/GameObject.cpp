@@ -23,6 +23,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::Activate(Component& c) {
+    Engine& e = scene_->engine();
+    e.EnterDispatch();
+    ActivateNow(c);
+    e.LeaveDispatch();
+}
+
+void GameObject::ActivateNow(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();

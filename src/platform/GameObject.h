@@ -99,6 +99,7 @@ private:
     // Recomputes activeInHierarchy below this object and sends Awake/OnEnable/OnDisable.
     void RefreshActive(bool parentActive);
     void Activate(Component& c);
+    void ActivateNow(Component& c);
 
     Scene* scene_;
     std::string name_;
