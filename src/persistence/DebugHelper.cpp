@@ -1,0 +1,7 @@
+#include "persistence/DebugHelper.h"
+
+#include "platform/Log.h"
+
+void DebugHelper::Debug(std::string_view logMsg) { engine::Log::Info(logMsg); }
+void DebugHelper::Warning(std::string_view logMsg) { engine::Log::Warning(logMsg); }
+void DebugHelper::Error(std::string_view logMsg) { engine::Log::Error(logMsg); }
