@@ -1,0 +1,234 @@
+#include "platform/desktop/GlyphAtlas.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFaceFiles[kFontFaceCount] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "Comfortaa-Bold.ttf"};
+
+std::uint64_t GlyphKey(int font, int px, int outline, char32_t ch) {
+    return (static_cast<std::uint64_t>(font & 0xff) << 56) | (static_cast<std::uint64_t>(px & 0xfff) << 44) |
+           (static_cast<std::uint64_t>(outline & 0xff) << 36) | static_cast<std::uint64_t>(ch & 0x1fffff);
+}
+
+int ClampPx(int px) { return std::clamp(px, 4, 256); }
+
+}  // namespace
+
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cc & 0xc0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+GlyphAtlas::~GlyphAtlas() { Shutdown(); }
+
+bool GlyphAtlas::Init(const std::string& fontDir, std::string* error) {
+    if (!started_) {
+        if (TTF_Init() != 0) {
+            if (error) *error = std::string("SDL2_ttf does not start: ") + TTF_GetError();
+            return false;
+        }
+        started_ = true;
+    }
+    namespace fs = std::filesystem;
+    const fs::path systemDejaVu = "/usr/share/fonts/truetype/dejavu";
+    for (int i = 0; i < kFontFaceCount; ++i) {
+        fs::path p = fs::path(fontDir) / kFaceFiles[i];
+        if (!fs::exists(p) && i < 2) p = systemDejaVu / kFaceFiles[i];
+        paths_[static_cast<std::size_t>(i)] = fs::exists(p) ? p.string() : std::string();
+    }
+    if (paths_[0].empty()) {
+        if (error) *error = "font " + (fs::path(fontDir) / kFaceFiles[0]).string() + " is missing";
+        return false;
+    }
+    for (int i = 1; i < kFontFaceCount; ++i) {
+        if (paths_[static_cast<std::size_t>(i)].empty()) {
+            Log::Warning(std::string("font ") + kFaceFiles[i] + " is missing from " + fontDir +
+                         "; its text uses DejaVu Sans");
+            paths_[static_cast<std::size_t>(i)] = paths_[0];
+        }
+    }
+    fallbackPath_ = paths_[1];
+    gl::GenTextures(1, &texture_);
+    ResetPage();
+    return true;
+}
+
+void GlyphAtlas::ResetPage() {
+    gl::BindTexture(GL_TEXTURE_2D, texture_);
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(PageSize) * PageSize * 4u, 0);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PageSize, PageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    packer_.Reset(PageSize, PageSize);
+    glyphs_.clear();
+    full_ = false;
+}
+
+void GlyphAtlas::BeginFrame() {
+    if (full_) ResetPage();
+}
+
+void GlyphAtlas::Shutdown() {
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+    glyphs_.clear();
+    if (texture_ && gl::DeleteTextures) gl::DeleteTextures(1, &texture_);
+    texture_ = 0;
+    if (started_) TTF_Quit();
+    started_ = false;
+}
+
+TTF_Font* GlyphAtlas::Font(FontFace face, int px, int outline) {
+    const int f = static_cast<int>(face);
+    auto key = std::make_tuple(f, px, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(paths_[static_cast<std::size_t>(f)].c_str(), px);
+    if (!font) {
+        Log::Error("font " + paths_[static_cast<std::size_t>(f)] + " does not open: " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+TTF_Font* GlyphAtlas::FallbackFont(int px, int outline) {
+    auto key = std::make_tuple(-1, px, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fallbackPath_.c_str(), px);
+    if (!font) return nullptr;
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+Glyph GlyphAtlas::Rasterise(TTF_Font* font, int outline, char32_t ch) {
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
+    g.advance = static_cast<float>(advance);
+    if (ch == U' ' || ch == U'\t' || ch == U'\u00a0') return g;
+    SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
+    if (!raw) return g;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return g;
+    // Crop to the inked pixels: the surface is a whole line tall.
+    SDL_LockSurface(s);
+    const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (px[y * s->pitch + x * 4 + 3] > 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 >= x0) {
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        int ax = 0, ay = 0;
+        if (!packer_.Place(w + 2, h + 2, ax, ay)) {
+            full_ = true;  // starts over next frame; this glyph is skipped for now
+        } else {
+            std::vector<std::uint8_t> block(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::uint8_t a = px[(y0 + y) * s->pitch + (x0 + x) * 4 + 3];
+                    std::uint8_t* d = block.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4u;
+                    d[0] = d[1] = d[2] = d[3] = a;
+                }
+            gl::BindTexture(GL_TEXTURE_2D, texture_);
+            gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax + 1, ay + 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+            const float S = static_cast<float>(PageSize);
+            g.visible = true;
+            g.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));
+            // The pen starts at x = max(0, -minx) of the rendered line; an outline adds its width.
+            const float penX = static_cast<float>(std::max(0, -minx) + outline);
+            g.offset = glm::vec2(static_cast<float>(x0) - penX, static_cast<float>(y0 - outline));
+            g.uv = glm::vec4(static_cast<float>(ax + 1) / S, static_cast<float>(ay + 1) / S,
+                             static_cast<float>(ax + 1 + w) / S, static_cast<float>(ay + 1 + h) / S);
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return g;
+}
+
+const Glyph& GlyphAtlas::Get(FontFace face, int px, int outline, char32_t ch) {
+    px = ClampPx(px);
+    outline = std::clamp(outline, 0, 32);
+    const std::uint64_t key = GlyphKey(static_cast<int>(face), px, outline, ch);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    TTF_Font* font = Font(face, px, outline);
+    Glyph g;
+    if (font) {
+        if (TTF_GlyphIsProvided32(font, ch)) {
+            g = Rasterise(font, outline, ch);
+        } else if (TTF_Font* fb = FallbackFont(px, outline); fb && TTF_GlyphIsProvided32(fb, ch)) {
+            g = Rasterise(fb, outline, ch);
+        } else {
+            g = Rasterise(font, outline, ch);  // the face's own "missing" box
+        }
+    }
+    return glyphs_.emplace(key, g).first->second;
+}
+
+float GlyphAtlas::Kerning(FontFace face, int px, char32_t prev, char32_t ch) {
+    TTF_Font* font = Font(face, ClampPx(px), 0);
+    if (!font || !prev) return 0.0f;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, prev, ch));
+}
+
+FontMetrics GlyphAtlas::Metrics(FontFace face, int px) {
+    FontMetrics m;
+    TTF_Font* font = Font(face, ClampPx(px), 0);
+    if (!font) return m;
+    m.ascent = static_cast<float>(TTF_FontAscent(font));
+    m.descent = static_cast<float>(-TTF_FontDescent(font));
+    m.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// Glyphs rasterised by SDL2_ttf at the exact pixel size they are drawn at (crisp text at any
+// canvas scale), packed into one texture as premultiplied white, tinted when drawn. Fonts are
+// the game's bundled faces (assets/fonts); a character a face lacks falls back to DejaVu Sans.
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/GlApi.h"
+#include "platform/desktop/ShelfPacker.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class FontFace : std::uint8_t { Regular = 0, Bold = 1, Display = 2 };
+constexpr int kFontFaceCount = 3;
+
+struct Glyph {
+    bool visible = false;     // false for blanks (space) and characters no face has
+    float advance = 0.0f;     // pen advance in pixels
+    glm::vec2 offset{0.0f};   // top left of the bitmap from the pen at the line's top, y down
+    glm::vec2 size{0.0f};     // bitmap size in pixels
+    glm::vec4 uv{0.0f};       // u0, v0, u1, v1
+};
+
+struct FontMetrics {
+    float ascent = 0.0f;   // pixels above the baseline
+    float descent = 0.0f;  // pixels below (positive)
+    float lineSkip = 0.0f; // recommended distance between baselines
+};
+
+class GlyphAtlas {
+public:
+    static constexpr int PageSize = 2048;
+
+    GlyphAtlas() = default;
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // Starts SDL2_ttf and opens the faces from `fontDir` (assets/fonts). False with the
+    // missing file named in `error` when not even the regular face opens.
+    bool Init(const std::string& fontDir, std::string* error);
+    void Shutdown();
+
+    // Pixel sizes are rounded to whole pixels and clamped to 4..256.
+    const Glyph& Get(FontFace face, int px, int outline, char32_t ch);
+    float Kerning(FontFace face, int px, char32_t prev, char32_t ch);
+    FontMetrics Metrics(FontFace face, int px);
+
+    GLuint texture() const { return texture_; }
+    // Call once per frame before drawing: when the page filled up last frame, it starts over.
+    void BeginFrame();
+    std::size_t glyphCount() const { return glyphs_.size(); }
+
+private:
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+    };
+    TTF_Font* Font(FontFace face, int px, int outline);
+    TTF_Font* FallbackFont(int px, int outline);
+    Glyph Rasterise(TTF_Font* font, int outline, char32_t ch);
+    void ResetPage();
+
+    std::array<std::string, kFontFaceCount> paths_;
+    std::string fallbackPath_;
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // (face or -1 for fallback, px, outline)
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    GLuint texture_ = 0;
+    ShelfPacker packer_;
+    bool full_ = false;
+    bool started_ = false;
+};
+
+// UTF-8 to code points; a malformed byte reads as U+FFFD.
+std::u32string DecodeUtf8(const std::string& text);
+
+}  // namespace engine
