@@ -1,11 +1,14 @@
 // Every extension of the automation driver, one line each (see DriverState.h). A new
-// provider for a scene or a component type goes in its own file under src/app/ and gets a
-// line here.
+// provider for a scene or a component type goes in its own file under src/app/, declared
+// and called here.
 #include "app/DriverState.h"
 
 namespace dressup {
 
-void RegisterDriverExtensions(DriverExtensions& /*extensions*/) {
+void AddEngineGetFields(DriverExtensions& extensions);  // DriverEngineFields.cpp
+
+void RegisterDriverExtensions(DriverExtensions& extensions) {
+    AddEngineGetFields(extensions);
 }
 
 }  // namespace dressup

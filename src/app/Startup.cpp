@@ -1,6 +1,10 @@
 #include "app/Startup.h"
 
 #include "platform/Log.h"
+#include "platform/net/HttpProbe.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "platform/services/HeadlessAppService.h"
 #include "scenes/SceneList.h"
 
 namespace dressup {
@@ -12,7 +16,14 @@ engine::EngineOptions MakeEngineOptions(const GlobalOptions& options) {
     return e;
 }
 
-bool Boot(engine::Engine& engine, const GlobalOptions& /*options*/) {
+bool Boot(engine::Engine& engine, const GlobalOptions& options) {
+    // The headless service; a windowed frontend installs its own after Boot.
+    engine::AppService::Install(
+        std::make_unique<engine::HeadlessAppService>(engine::AppSettings::FromEnvironment(options.dataDir)));
+    const engine::SqlitePrefs& prefs = engine::InstallPrefsFile(options.dataDir);
+    engine::Log::Info("preferences: " + prefs.Describe());
+    if (!options.echoUrl.empty()) engine::SetEchoUrl(options.echoUrl);
+
     RegisterScenes(engine.sceneManager().registry());
     return true;
 }

@@ -5,10 +5,16 @@
 //   Canvas/label   a text
 //   Canvas/fillBar an image filled to 0.5
 //   lateObject     inactive until 1.0 s after the scene starts (timed routine of "Timer")
+//   figure         an animator in state "Idle" with a bool "walk" and a float "speed"
+//   sparkle        a particle burst that has ended 1 s after the scene starts
+#include <memory>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/anim/Animator.h"
+#include "platform/fx/ParticleEffect.h"
 #include "scenes/SceneList.h"
 
 namespace dressup {
@@ -55,6 +61,20 @@ void BuildDriverTestScene(engine::Scene& scene) {
 
     engine::GameObject& timer = scene.CreateGameObject("Timer");
     timer.AddComponent<DriverTestTimer>().lateObject = late;
+
+    auto controller = std::make_shared<engine::AnimatorController>("DriverTestFigure");
+    controller->AddBool("walk").AddFloat("speed");
+    controller->AddState({.name = "Idle", .length = 1.0f, .loop = true});
+    controller->AddState({.name = "Walk", .length = 1.0f, .loop = true});
+    controller->AddTransition({.from = "Idle", .to = "Walk", .conditions = {engine::AnimatorCondition::If("walk")}});
+    scene.CreateGameObject("figure").AddComponent<engine::Animator>(controller);
+
+    engine::ParticleSettings burst;
+    burst.duration = 0.5f;
+    burst.burstCount = 5;
+    burst.rate = 0.0f;
+    burst.lifetimeMin = burst.lifetimeMax = 0.4f;
+    scene.CreateGameObject("sparkle").AddComponent<engine::ParticleEffect>(burst);
 }
 
 }  // namespace dressup

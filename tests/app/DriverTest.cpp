@@ -1,32 +1,9 @@
 // The automation driver against the DriverTest scene, in process: lines in, answers out.
-#include "app/Driver.h"
-
-#include <gtest/gtest.h>
-
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "scenes/SceneList.h"
+#include "app/DriverFixture.h"
+#include "platform/anim/Animator.h"
 
 namespace dressup {
 namespace {
-
-class DriverScene : public ::testing::Test {
-protected:
-    DriverScene() {
-        RegisterScenes(engine.sceneManager().registry());
-        engine::Log::ClearRecent();
-    }
-
-    DriverJson Run(std::string_view line) { return driver.Execute(line); }
-    DriverJson RunOk(std::string_view line) {
-        DriverJson a = Run(line);
-        EXPECT_EQ(a.value("ok", false), true) << line << " -> " << a.dump();
-        return a;
-    }
-
-    engine::Engine engine;
-    Driver driver{engine};
-};
 
 TEST_F(DriverScene, LoadAndStepAnswerSceneTimeAndFrame) {
     const DriverJson loaded = RunOk("load DriverTest");
@@ -116,7 +93,7 @@ TEST_F(DriverScene, TreeListsRootsChildrenAndComponents) {
     RunOk("load DriverTest");
     const DriverJson tree = RunOk("tree");
     const DriverJson& roots = tree["objects"];
-    ASSERT_EQ(roots.size(), 3u);
+    ASSERT_EQ(roots.size(), 5u);
     EXPECT_EQ(roots[0]["name"], "Canvas");
     ASSERT_EQ(roots[0]["children"].size(), 4u);
     EXPECT_EQ(roots[0]["children"][1]["name"], "hidden");
@@ -185,6 +162,25 @@ TEST_F(DriverScene, ExtensionsAddStateFieldsPerSceneAndGetFieldsPerComponent) {
     const DriverJson echoed = RunOk("echo  two  words ");
     EXPECT_EQ(echoed.begin().key(), "ok");
     EXPECT_EQ(echoed["text"], "two  words");
+}
+
+TEST_F(DriverScene, GetAnswersAnimatorAndParticleState) {
+    RunOk("load DriverTest");
+    EXPECT_EQ(RunOk("get figure")["animator"],
+              DriverJson::parse(R"({"state":"Idle","normalizedTime":0.0167,"inTransition":false,
+                                    "parameters":{"walk":false,"speed":0.0}})"));
+    engine.Find("figure")->GetComponent<engine::Animator>()->SetBool("walk", true);
+    RunOk("frames 1");
+    const DriverJson walking = RunOk("get figure")["animator"];
+    EXPECT_EQ(walking["state"], "Walk");
+    EXPECT_EQ(walking["parameters"]["walk"], true);
+
+    const DriverJson sparkle = RunOk("get sparkle");
+    EXPECT_EQ(sparkle["particles"]["playing"], true);
+    EXPECT_EQ(sparkle["particles"]["count"], 5);
+    RunOk("step 1");
+    EXPECT_EQ(RunOk("get sparkle")["particles"], DriverJson::parse(R"({"playing":false,"count":0})"));
+    EXPECT_FALSE(RunOk("get lateObject").contains("particles"));
 }
 
 TEST(DriverCommandLine, RestAndMiddleKeepInnerSpaces) {
