@@ -1,8 +1,9 @@
 // `get` fields of the engine's presentation components: animator state and parameters,
-// particle effects.
+// particle effects, audio sources.
 #include "app/Driver.h"
 #include "app/DriverState.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/fx/ParticleEffect.h"
 
 namespace dressup {
@@ -34,6 +35,14 @@ void AddEngineGetFields(DriverExtensions& ext) {
     });
     ext.AddComponentFields<engine::ParticleEffect>("particles", [](const engine::ParticleEffect& p, DriverJson& out) {
         out["particles"] = DriverJson{{"playing", p.isPlaying()}, {"count", p.particleCount()}};
+    });
+    ext.AddComponentFields<engine::AudioSource>("audio", [](const engine::AudioSource& a, DriverJson& out) {
+        DriverJson audio;
+        audio["playing"] = a.isPlaying();
+        audio["clip"] = a.clip() ? DriverJson(a.clip()->name) : DriverJson(nullptr);
+        audio["volume"] = Rounded(a.volume(), 4);
+        audio["loop"] = a.loop();
+        out["audio"] = std::move(audio);
     });
 }
 

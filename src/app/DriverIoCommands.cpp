@@ -9,8 +9,9 @@
 //   log [N]                           the last N lines (default 50)
 //                                     -> {"ok":true,"lines":[{"level":"info","text":"..."}]}
 //   log clear                         -> {"ok":true}
-//   probe URL                         runs the connectivity probe, stepping frames until it
-//                                     answers -> {"ok":true,"online":false,"seconds":3.02}
+//   probe [URL]                       runs the connectivity probe (default: the game's echo
+//                                     address), stepping frames until it answers
+//                                     -> {"ok":true,"online":false,"seconds":3.02}
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -118,8 +119,9 @@ DriverJson LogCommand(Driver&, const DriverCommandLine& c) {
 class DriverProbeHost : public engine::Component {};
 
 DriverJson Probe(Driver& d, const DriverCommandLine& c) {
-    if (c.argc() != 1) throw DriverError("usage: probe URL");
-    const std::string& url = c.arg(0);
+    if (c.argc() > 1) throw DriverError("usage: probe [URL]");
+    // Without an address: the game's own echo address (--echo-url, $DRESSUP_ECHO_URL).
+    const std::string url = c.argc() == 1 ? c.arg(0) : engine::EchoUrl();
     // Only web addresses: the text comes from outside and must not reach other schemes.
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
         throw DriverError("probe: the address must start with http:// or https://, got '" + url + "'");
@@ -159,7 +161,7 @@ DriverJson Probe(Driver& d, const DriverCommandLine& c) {
 void RegisterBuiltinIoCommands(DriverExtensions& ext) {
     ext.AddCommand("prefs", "prefs get KEY | prefs set KEY int|float|string VALUE | prefs dump", Prefs);
     ext.AddCommand("log", "log [N] | log clear", LogCommand);
-    ext.AddCommand("probe", "probe URL", Probe);
+    ext.AddCommand("probe", "probe [URL]", Probe);
 }
 
 }  // namespace dressup

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/DriverFixture.h"
+#include "platform/net/HttpProbe.h"
 
 namespace dressup {
 namespace {
@@ -69,12 +70,17 @@ TEST_F(DriverScene, ProbeAnswersOnlineAndTheSecondsItTook) {
     std::thread thread([&] { server.listen_after_bind(); });
     // The socket is bound: a request made before the loop runs waits in the backlog.
 
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
     RunOk("load DriverTest");
-    const DriverJson online = RunOk("probe http://127.0.0.1:" + std::to_string(port) + "/");
+    const DriverJson online = RunOk("probe " + url);
+    engine::SetEchoUrl(url);  // what the game itself would probe
+    const DriverJson echo = RunOk("probe");
+    engine::SetEchoUrl("");
     server.stop();
     thread.join();
     EXPECT_EQ(online["online"], true) << online.dump();
     EXPECT_GE(online["seconds"].get<double>(), 0.0);
+    EXPECT_EQ(echo["online"], true) << echo.dump();
 
     // Nothing listens any more: refused at once, offline.
     const DriverJson refused = RunOk("probe http://127.0.0.1:" + std::to_string(port) + "/");
@@ -84,7 +90,7 @@ TEST_F(DriverScene, ProbeAnswersOnlineAndTheSecondsItTook) {
 }
 
 TEST_F(DriverScene, ProbeRefusesAddressesThatAreNotWebAddresses) {
-    for (const char* line : {"probe", "probe file:///etc/passwd", "probe ftp://127.0.0.1/", "probe a b"})
+    for (const char* line : {"probe file:///etc/passwd", "probe ftp://127.0.0.1/", "probe a b"})
         EXPECT_EQ(Run(line)["ok"], false) << line;
 }
 

@@ -1,6 +1,8 @@
 // The automation driver against the DriverTest scene, in process: lines in, answers out.
 #include "app/DriverFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
 
 namespace dressup {
 namespace {
@@ -164,7 +166,7 @@ TEST_F(DriverScene, ExtensionsAddStateFieldsPerSceneAndGetFieldsPerComponent) {
     EXPECT_EQ(echoed["text"], "two  words");
 }
 
-TEST_F(DriverScene, GetAnswersAnimatorAndParticleState) {
+TEST_F(DriverScene, GetAnswersAnimatorParticleAndAudioState) {
     RunOk("load DriverTest");
     EXPECT_EQ(RunOk("get figure")["animator"],
               DriverJson::parse(R"({"state":"Idle","normalizedTime":0.0167,"inTransition":false,
@@ -181,6 +183,14 @@ TEST_F(DriverScene, GetAnswersAnimatorAndParticleState) {
     RunOk("step 1");
     EXPECT_EQ(RunOk("get sparkle")["particles"], DriverJson::parse(R"({"playing":false,"count":0})"));
     EXPECT_FALSE(RunOk("get lateObject").contains("particles"));
+
+    engine::AudioClip& clip = engine.system<engine::AudioClipLibrary>().Register("Click", 0.5f);
+    auto& source = engine.Find("Timer")->AddComponent<engine::AudioSource>(engine::Ref<engine::AudioClip>(clip));
+    source.Play();
+    EXPECT_EQ(RunOk("get Timer")["audio"],
+              DriverJson::parse(R"({"playing":true,"clip":"Click","volume":1.0,"loop":false})"));
+    RunOk("step 1");
+    EXPECT_EQ(RunOk("get Timer")["audio"]["playing"], false);
 }
 
 TEST(DriverCommandLine, RestAndMiddleKeepInnerSpaces) {
