@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -58,6 +59,22 @@ bool Exists(const std::filesystem::path& p) {
     return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
+// file: URI of `p` with ?immutable=1; everything but unreserved characters and '/' escaped.
+std::string ImmutableUri(const std::filesystem::path& p) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(p).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::string ColumnText(sqlite3_stmt* s, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
     const int bytes = sqlite3_column_bytes(s, col);
@@ -96,13 +113,13 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file, SqlitePrefsOptions options)
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
 
     std::string reason;
-    OpenResult result = TryOpen(true, reason);
+    OpenResult result = TryOpen(OpenMode::ReadWrite, reason);
     if (result == OpenResult::Corrupt) {
         if (!MoveAside(reason)) {
             notWritableReason_ = "the corrupt file could not be moved aside";
             return;  // defaults, memory only: never write into the damaged file
         }
-        result = TryOpen(true, reason);
+        result = TryOpen(OpenMode::ReadWrite, reason);
         if (result == OpenResult::Corrupt) result = OpenResult::Failed;
     }
     if (result == OpenResult::Ok) return;
@@ -110,13 +127,17 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file, SqlitePrefsOptions options)
     // Cannot write: keep what can be read, in memory.
     notWritableReason_ = reason;
     std::string readReason;
-    const OpenResult read = Exists(file_) ? TryOpen(false, readReason) : OpenResult::Failed;
+    OpenResult read = Exists(file_) ? TryOpen(OpenMode::ReadOnly, readReason) : OpenResult::Failed;
+    // A WAL file in a folder that cannot be written has no -shm to open: read it as
+    // immutable (a one-time read, closed below).
+    if (read == OpenResult::Failed && Exists(file_)) read = TryOpen(OpenMode::Immutable, readReason);
     if (read == OpenResult::Corrupt) {
         Log::Error("prefs: " + file_.string() + " is not a readable preference database (" + readReason +
                    ") and cannot be moved aside (" + reason + "); the game runs on defaults and keeps no changes");
         Close();
         return;
     }
+    Close();  // what could be read is in memory; writes are refused from here on
     Log::Warning("prefs: cannot open " + file_.string() + " for writing (" + reason + "); " +
                  (read == OpenResult::Ok ? "its stored values are used, but " : "") +
                  "changes live in memory for this run only");
@@ -131,10 +152,14 @@ void SqlitePrefs::Close() {
     db_ = nullptr;
 }
 
-SqlitePrefs::OpenResult SqlitePrefs::TryOpen(bool readWrite, std::string& reason) {
+SqlitePrefs::OpenResult SqlitePrefs::TryOpen(OpenMode mode, std::string& reason) {
     Close();
-    const int flags = readWrite ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    const bool readWrite = mode == OpenMode::ReadWrite;
+    int rc = mode == OpenMode::Immutable
+                 ? sqlite3_open_v2(ImmutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(file_.c_str(), &db_,
+                                   readWrite ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY,
+                                   nullptr);
     auto fail = [&](int code, const std::string& why) {
         reason = why;
         const bool corrupt = IsCorruption(code);
@@ -157,11 +182,11 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(bool readWrite, std::string& reason
     }
 
     if (readWrite) {
-        Statement mode;
-        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode.s, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(mode.s);
+        Statement journal;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &journal.s, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(journal.s);
         if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db_));
-        if (ColumnText(mode.s, 0) != "wal") return fail(SQLITE_CANTOPEN, "the WAL journal cannot be created");
+        if (ColumnText(journal.s, 0) != "wal") return fail(SQLITE_CANTOPEN, "the WAL journal cannot be created");
 
         const char* sync = options_.synchronous == PrefsSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
         rc = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);

@@ -51,7 +51,8 @@ protected:
 
 private:
     enum class OpenResult { Ok, Corrupt, Failed };
-    OpenResult TryOpen(bool readWrite, std::string& reason);
+    enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+    OpenResult TryOpen(OpenMode mode, std::string& reason);
     bool MoveAside(const std::string& reason);
     void Close();
 
