@@ -41,7 +41,10 @@ int RunDrive(const GlobalOptions& options, const std::vector<std::string>& args)
 
     std::FILE* answers = TakeStandardOutput();
     engine::Engine engine(MakeEngineOptions(options));
-    if (!Boot(engine, options)) return 1;
+    if (!Boot(engine, options)) {
+        if (answers != stdout) std::fclose(answers);
+        return 1;
+    }
     Driver driver(engine);
     engine::Log::Info("driver ready");
 

@@ -6,9 +6,11 @@
 namespace dressup {
 
 void AddEngineGetFields(DriverExtensions& extensions);  // DriverEngineFields.cpp
+void AddContentState(DriverExtensions& extensions);     // DriverContentState.cpp
 
 void RegisterDriverExtensions(DriverExtensions& extensions) {
     AddEngineGetFields(extensions);
+    AddContentState(extensions);
 }
 
 }  // namespace dressup

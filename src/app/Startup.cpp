@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include <cstdio>
+
+#include "persistence/content/ContentLoader.h"
 #include "platform/Log.h"
 #include "platform/net/HttpProbe.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -23,6 +26,17 @@ bool Boot(engine::Engine& engine, const GlobalOptions& options) {
     const engine::SqlitePrefs& prefs = engine::InstallPrefsFile(options.dataDir);
     engine::Log::Info("preferences: " + prefs.Describe());
     if (!options.echoUrl.empty()) engine::SetEchoUrl(options.echoUrl);
+
+    // The game refuses to start on faulty content, with the fault's message.
+    const std::filesystem::path dir = options.contentDir.empty() ? content::FindContentDir()
+                                                                 : std::filesystem::path(options.contentDir);
+    content::LoadResult loaded = content::LoadContent(dir);
+    if (!loaded.ok()) {
+        engine::Log::Error(loaded.error);
+        if (!engine::Log::Echo()) std::fprintf(stderr, "%s\n", loaded.error.c_str());
+        return false;
+    }
+    content::InstallContent(std::move(loaded.content));
 
     RegisterScenes(engine.sceneManager().registry());
     return true;

@@ -9,8 +9,11 @@ namespace dressup {
 // The engine's fixed step and seed from the command line.
 engine::EngineOptions MakeEngineOptions(const GlobalOptions& options);
 
-// Installs everything a command needs on this engine, then registers the scenes. Returns
-// false (after logging why) when the game cannot start, e.g. its content is broken.
+// Installs everything a command needs on this engine: the headless app service (a windowed
+// frontend installs its own afterwards), the preference file of the data folder, the echo
+// address, the game content (--content or the shipped folder); then registers the scenes.
+// Returns false, after writing the fault to standard error, when the content is faulty:
+// the command then exits with status 1.
 bool Boot(engine::Engine& engine, const GlobalOptions& options);
 
 }  // namespace dressup

@@ -75,13 +75,14 @@ TEST(DriveCommand, AnswersOneJsonLinePerCommandThroughAPipe) {
         "nonsense words\n"
         "wait-active lateObject 2\n"
         "step 0.25\n"
+        "state\n"
         "quit\n"
         "scene\n";  // after quit: never answered
     const Output out = RunProgram(program, "drive --seed 7 --data-dir '" + data.string() + "'", input);
     fs::remove_all(data);
 
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    ASSERT_EQ(out.lines.size(), 6u) << out.stderrText;
+    ASSERT_EQ(out.lines.size(), 7u) << out.stderrText;
     std::vector<nlohmann::json> a;
     for (const auto& l : out.lines) a.push_back(nlohmann::json::parse(l));
     EXPECT_EQ(a[0]["scene"], "DriverTest");
@@ -89,7 +90,8 @@ TEST(DriveCommand, AnswersOneJsonLinePerCommandThroughAPipe) {
     EXPECT_EQ(a[2]["ok"], false);
     EXPECT_EQ(a[3]["ok"], true);
     EXPECT_GE(a[4]["time"].get<double>(), 1.25);
-    EXPECT_EQ(a[5], nlohmann::json::parse(R"({"ok":true})"));
+    EXPECT_GT(a[5]["content"]["levels"].get<int>(), 0);  // the shipped content was loaded
+    EXPECT_EQ(a[6], nlohmann::json::parse(R"({"ok":true})"));
     // Log lines went to standard error, not into the answers.
     EXPECT_NE(out.stderrText.find("lateObject shown"), std::string::npos);
 }
@@ -101,6 +103,18 @@ TEST(DriveCommand, EndOfInputQuits) {
     EXPECT_EQ(out.status, 0);
     ASSERT_EQ(out.lines.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(out.lines[0])["scene"], "");
+}
+
+TEST(DriveCommand, RefusesToStartOnFaultyContent) {
+    const fs::path program = ProgramPath();
+    if (!fs::exists(program)) GTEST_SKIP() << "no dressup binary next to the tests";
+    const fs::path empty = fs::temp_directory_path() / ("dressup-no-content-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    const Output out = RunProgram(program, "--content '" + empty.string() + "' drive", "scene\n");
+    fs::remove_all(empty);
+    EXPECT_NE(out.status, 0);
+    EXPECT_TRUE(out.lines.empty());
+    EXPECT_NE(out.stderrText.find("levels.json"), std::string::npos) << out.stderrText;
 }
 
 TEST(ProgramCommandLine, HelpListsEveryCommandAndFlag) {

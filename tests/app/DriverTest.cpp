@@ -1,5 +1,6 @@
 // The automation driver against the DriverTest scene, in process: lines in, answers out.
 #include "app/DriverFixture.h"
+#include "persistence/content/ContentLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -191,6 +192,18 @@ TEST_F(DriverScene, GetAnswersAnimatorParticleAndAudioState) {
               DriverJson::parse(R"({"playing":true,"clip":"Click","volume":1.0,"loop":false})"));
     RunOk("step 1");
     EXPECT_EQ(RunOk("get Timer")["audio"]["playing"], false);
+}
+
+TEST_F(DriverScene, StateAnswersTheInstalledContentCounts) {
+    content::ResetContent();
+    EXPECT_TRUE(RunOk("state")["content"].is_null());
+    content::LoadResult loaded = content::LoadContent(content::FindContentDir());
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    const content::ScopedContent installed(std::move(loaded.content));
+    RunOk("load DriverTest");
+    const DriverJson state = RunOk("state");
+    EXPECT_EQ(state["content"], installed->Counts());
+    EXPECT_GT(state["content"]["levels"].get<int>(), 0);
 }
 
 TEST(DriverCommandLine, RestAndMiddleKeepInnerSpaces) {
