@@ -1,0 +1,47 @@
+#include "economy/HeartController.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/render/WorldText.h"
+#include "platform/tween/Tween.h"
+
+void HeartController::Start() {
+    if (!playerTarget) playerTarget = engine().FindWithTag("Player");
+}
+
+void HeartController::LateUpdate() {
+    if (playerTarget) transform().setPosition(playerTarget->transform().position() - offset);
+}
+
+void HeartController::StartAddHeart(int bonus) {
+    if (isStartCoutHeart) return;
+    isStartCoutHeart = true;
+    if (heartObj) engine::Tween::LocalMove(heartObj->transform(), glm::vec3(0.0f), 0.5f);
+    xBonus = bonus;
+    isCoutingHeart = true;
+    StartCoroutine(CountHearts());
+}
+
+void HeartController::StopAddHeart() {
+    isCoutingHeart = false;
+    if (heartObj) engine::Tween::LocalMoveX(heartObj->transform(), 50.0f, 0.5f);
+}
+
+void HeartController::AddHeart(int number) {
+    numberHeart += number;
+    ShowCount();
+}
+
+void HeartController::ShowCount() {
+    if (textHeart) textHeart->text = std::to_string(numberHeart);
+}
+
+engine::Routine HeartController::CountHearts() {
+    while (isCoutingHeart) {
+        numberHeart += xBonus + 1;
+        ShowCount();
+        co_await engine::Wait(1.0f);
+    }
+}
