@@ -1,8 +1,8 @@
 #include "shop/IItem.h"
 
+#include "persistence/ConstrainsProperty.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "shop/InUse.h"
-#include "shop/LevelShow.h"
 
 void IItem::Setup() { _itemTypeString = std::string(kindName()) + std::to_string(id); }
 
@@ -24,14 +24,14 @@ bool IItem::IsUnlock() const {
     const std::int32_t v = StoredState();
     if (v == 2) return false;
     if (v != 0) return true;
-    return ShownLevel() >= require;
+    return ConstrainsProperty::LevelShow() >= require;
 }
 
 bool IItem::IsLock() const {
     const std::int32_t v = StoredState();
     if (v == 1 || v == 2) return false;
     if (v != 0) return true;
-    return ShownLevel() < require;
+    return ConstrainsProperty::LevelShow() < require;
 }
 
 void IItem::SetUnlock() { engine::PlayerPrefs::SetInt(_itemTypeString, 1); }

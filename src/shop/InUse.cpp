@@ -1,14 +1,15 @@
 #include "shop/InUse.h"
 
 #include "persistence/StoredIndex.h"
+#include "persistence/USER_DATA.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 std::string_view InUseKey(E_ITEM_CATEGORY category) {
     switch (category) {
-        case E_ITEM_CATEGORY::SKIN: return "User_Data_UsedSkin";
-        case E_ITEM_CATEGORY::HAT: return "User_Data_UsedHat";
-        case E_ITEM_CATEGORY::PET: return "User_Data_UsedPet";
-        case E_ITEM_CATEGORY::EMOJI: return "User_Data_UsedEmoji";
+        case E_ITEM_CATEGORY::SKIN: return USER_DATA::UsedSkin;
+        case E_ITEM_CATEGORY::HAT: return USER_DATA::UsedHat;
+        case E_ITEM_CATEGORY::PET: return USER_DATA::UsedPet;
+        case E_ITEM_CATEGORY::EMOJI: return USER_DATA::UsedEmoji;
     }
     return {};
 }

@@ -16,7 +16,7 @@ GarmentLook ReadGarmentLook(const Node& node, int slot);
 SkinLook ReadSkinLook(const Node& node);
 ParticleLook ReadParticleLook(const Node& node);
 PetLook ReadPetLook(const Node& node);
-SkyLook ReadSkyLook(const Node& node);
+engine::SkyMaterial ReadSkyMaterial(const Node& node);  // top, horizon, bottom
 DecorLook ReadDecorLook(const Node& node);
 
 // A display label: 1..40 characters.

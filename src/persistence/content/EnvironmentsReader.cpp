@@ -19,13 +19,13 @@ void ReadEnvironments(const Node& root, GameContent& into) {
         e.id = id.Int(0, 100);
         if (static_cast<std::size_t>(e.id) != i)
             id.Fail("id must equal the set-up's position " + std::to_string(i) + ", is " + std::to_string(e.id));
-        e.skyMaterial = ReadSkyLook(node.Field("skyMaterial"));
-        e.skySprite = Sprite{SkySpriteName(e.id)};
+        e.skyMaterial = ReadSkyMaterial(node.Field("skyMaterial"));
+        e.skyMaterial.name = SkySpriteName(e.id);
         e.colorShadow = node.Field("colorShadow").FloatColor();
         e.colorFog = node.Field("colorFog").FloatColor();
         const Node decor = node.Field("decor");
         const std::size_t d = decor.ExpectArray(0, 16);
-        for (std::size_t k = 0; k < d; ++k) e.decor.push_back(ReadDecorLook(decor.At(k)));
+        for (std::size_t k = 0; k < d; ++k) e.look.decor.push_back(ReadDecorLook(decor.At(k)));
         out.push_back(std::move(e));
     }
 }

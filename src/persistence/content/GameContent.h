@@ -21,7 +21,7 @@ namespace content {
 
 // What a picture name is drawn from (the alternative matches the name's kind).
 using PictureLook = std::variant<std::monostate, const GarmentLook*, const SkinLook*, const EffectLook*,
-                                 const PetLook*, const SkyLook*>;
+                                 const PetLook*, const engine::SkyMaterial*>;
 
 class GameContent {
 public:

@@ -69,9 +69,13 @@ PetLook ReadPetLook(const Node& node) {
     return look;
 }
 
-SkyLook ReadSkyLook(const Node& node) {
+engine::SkyMaterial ReadSkyMaterial(const Node& node) {
     node.ExpectObject({"top", "horizon", "bottom"});
-    return SkyLook{node.Field("top").HexColor(), node.Field("horizon").HexColor(), node.Field("bottom").HexColor()};
+    engine::SkyMaterial sky;
+    sky.topColor = node.Field("top").HexColor();
+    sky.horizonColor = node.Field("horizon").HexColor();
+    sky.bottomColor = node.Field("bottom").HexColor();
+    return sky;
 }
 
 DecorLook ReadDecorLook(const Node& node) {

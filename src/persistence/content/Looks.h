@@ -58,16 +58,15 @@ struct PetLook {
     Color color{1.0f};
 };
 
-struct SkyLook {
-    Color top{1.0f};
-    Color horizon{1.0f};
-    Color bottom{1.0f};
-};
-
 struct DecorLook {
     std::string kind;             // one of kDecorKinds
     Color color{1.0f};
     int count = 0;                // 1..64
+};
+
+// The scenery of an environment set-up (its sky and fog are the set-up's own fields).
+struct EnvironmentLook {
+    std::vector<DecorLook> decor;
 };
 
 // The finishing attacks of the player's runner, by finishing-move id.
