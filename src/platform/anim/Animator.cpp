@@ -55,8 +55,6 @@ void Animator::OnEnable() {
     everEnabled_ = true;
 }
 
-void Animator::OnDisable() {}
-
 // ---------------------------------------------------------------- parameters
 
 void Animator::WarnOnce(const std::string& key, const std::string& text) const {

@@ -97,7 +97,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     struct Playing {
