@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/render/WorldText.h"
@@ -16,7 +17,8 @@ void HeartController::LateUpdate() {
 }
 
 void HeartController::StartAddHeart(int bonus) {
-    if (isStartCoutHeart) return;
+    // Without a heart prize (every prize skin owned) passive hearts are not counted.
+    if (isStartCoutHeart || !GameManager::instance || !GameManager::instance->itemBonus) return;
     isStartCoutHeart = true;
     if (heartObj) engine::Tween::LocalMove(heartObj->transform(), glm::vec3(0.0f), 0.5f);
     xBonus = bonus;
