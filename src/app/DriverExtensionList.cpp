@@ -7,10 +7,12 @@ namespace dressup {
 
 void AddEngineGetFields(DriverExtensions& extensions);  // DriverEngineFields.cpp
 void AddContentState(DriverExtensions& extensions);     // DriverContentState.cpp
+void AddUiGetFields(DriverExtensions& extensions);      // DriverUiFields.cpp
 
 void RegisterDriverExtensions(DriverExtensions& extensions) {
     AddEngineGetFields(extensions);
     AddContentState(extensions);
+    AddUiGetFields(extensions);
 }
 
 }  // namespace dressup

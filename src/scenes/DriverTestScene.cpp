@@ -1,9 +1,10 @@
 // "DriverTest": a small scene that exercises every kind of object the automation driver
 // reads or presses. Its tests rely on these names:
-//   Canvas/btnOk   a button that logs "btnOk pressed"
-//   Canvas/hidden  an inactive object
-//   Canvas/label   a text
-//   Canvas/fillBar an image filled to 0.5
+//   Canvas/btnOk   a button that logs "btnOk pressed", 400x150 at the canvas centre,
+//                  200 units down (canvas rect 340,685 .. 740,835)
+//   Canvas/hidden  an inactive image
+//   Canvas/label   a text "Ready"
+//   Canvas/fillBar an image of sprite "bar" filled to 0.5, alpha 0.8
 //   lateObject     inactive until 1.0 s after the scene starts (timed routine of "Timer")
 //   figure         an animator in state "Idle" with a bool "walk" and a float "speed"
 //   sparkle        a particle burst that has ended 1 s after the scene starts
@@ -15,6 +16,10 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/ParticleEffect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 
 namespace dressup {
@@ -42,18 +47,32 @@ private:
 }  // namespace
 
 void BuildDriverTestScene(engine::Scene& scene) {
-    engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+    // A screen-space canvas at the reference size: canvas units are reference units.
+    engine::GameObject& canvasObject = scene.CreateGameObject("Canvas");
+    engine::RectTransform& canvas = canvasObject.AddComponent<engine::RectTransform>();
+    canvasObject.AddComponent<engine::Canvas>();
 
-    engine::GameObject& ok = scene.CreateGameObject("btnOk", &canvas.transform());
-    ok.transform().setLocalPosition({0.0f, -200.0f, 0.0f});
+    engine::RectTransform& ok = engine::CreateRect("btnOk", canvas);
+    ok.setSizeDelta({400.0f, 150.0f});
+    ok.setAnchoredPosition({0.0f, -200.0f});
+    ok.gameObject().AddComponent<engine::Image>(engine::Sprite("button"));
 
-    engine::GameObject& hidden = scene.CreateGameObject("hidden", &canvas.transform());
-    hidden.SetActive(false);
+    engine::RectTransform& hidden = engine::CreateRect("hidden", canvas);
+    hidden.gameObject().AddComponent<engine::Image>();
+    hidden.gameObject().SetActive(false);
 
-    engine::GameObject& label = scene.CreateGameObject("label", &canvas.transform());
-    label.transform().setLocalPosition({0.0f, 300.0f, 0.0f});
+    engine::RectTransform& label = engine::CreateRect("label", canvas);
+    label.setSizeDelta({800.0f, 100.0f});
+    label.setAnchoredPosition({0.0f, 300.0f});
+    label.gameObject().AddComponent<engine::Text>("Ready", 48);
 
-    scene.CreateGameObject("fillBar", &canvas.transform());
+    engine::RectTransform& fill = engine::CreateRect("fillBar", canvas);
+    fill.setSizeDelta({600.0f, 40.0f});
+    fill.setAnchoredPosition({0.0f, 100.0f});
+    engine::Image& bar = fill.gameObject().AddComponent<engine::Image>(engine::Sprite("bar"));
+    bar.setType(engine::ImageType::Filled);
+    bar.setFillAmount(0.5f);
+    bar.setAlpha(0.8f);
 
     engine::GameObject& late = scene.CreateGameObject("lateObject");
     late.transform().setLocalPosition({1.0f, 2.0f, 3.0f});

@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace dressup {
 namespace {
@@ -40,6 +41,20 @@ TEST_F(DriverScene, GetAnswersStateOfActiveAndInactiveObjects) {
     const DriverJson hidden = RunOk("get Canvas/hidden");
     EXPECT_EQ(hidden["active"], false);
     EXPECT_EQ(hidden["activeInHierarchy"], false);
+
+    EXPECT_EQ(ok["rect"], DriverJson::parse("[340.0,685.0,400.0,150.0]"));
+    EXPECT_EQ(ok["sprite"], "button");
+
+    EXPECT_EQ(RunOk("get label")["text"], "Ready");
+    const DriverJson bar = RunOk("get fillBar");
+    EXPECT_EQ(bar["fill"], 0.5);
+    EXPECT_EQ(bar["sprite"], "bar");
+    EXPECT_EQ(bar["alpha"], 0.8);
+    // What a person sees: a canvas group fading the whole canvas multiplies in.
+    engine.Find("Canvas")->AddComponent<engine::CanvasGroup>().setAlpha(0.5f);
+    EXPECT_EQ(RunOk("get fillBar")["alpha"], 0.4);
+    EXPECT_EQ(RunOk("get Canvas")["alpha"], 0.5);
+    EXPECT_FALSE(RunOk("get Timer").contains("alpha"));  // not a UI element
 
     const DriverJson missing = Run("get nowhere");
     EXPECT_EQ(missing["ok"], false);
@@ -151,7 +166,7 @@ TEST_F(DriverScene, ExtensionsAddStateFieldsPerSceneAndGetFieldsPerComponent) {
     EXPECT_EQ(state["scene"], "DriverTest");
     EXPECT_EQ(state["phase"], "wait");
     EXPECT_EQ(RunOk("get Timer")["first"], "DriverTestTimer");
-    EXPECT_FALSE(RunOk("get Canvas").contains("first"));  // no component: no field
+    EXPECT_FALSE(RunOk("get lateObject").contains("first"));  // no component: no field
 
     driver.extensions().AddStateProvider("test-only", "DriverTest",
                                          [](DriverJson&) { throw std::runtime_error("broken"); });
