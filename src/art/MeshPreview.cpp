@@ -1,0 +1,176 @@
+#include "art/MeshPreview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace art {
+
+namespace {
+
+struct ViewBasis {
+    glm::vec3 right, up, forward;
+};
+
+ViewBasis Basis(float yawDegrees, float pitchDegrees) {
+    const float yaw = glm::radians(yawDegrees), pitch = glm::radians(pitchDegrees);
+    const glm::vec3 toCamera(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+    ViewBasis b;
+    b.forward = -toCamera;
+    b.right = glm::normalize(glm::cross(b.forward, glm::vec3(0, 1, 0)));
+    b.up = glm::cross(b.right, b.forward);
+    return b;
+}
+
+}  // namespace
+
+PreviewCamera FitCamera(std::span<const PreviewItem> items, float yawDegrees, float pitchDegrees, float margin,
+                        float aspect) {
+    const ViewBasis b = Basis(yawDegrees, pitchDegrees);
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    float depth = 0.0f;
+    int count = 0;
+    for (const auto& it : items) {
+        if (!it.mesh) continue;
+        for (const auto& v : it.mesh->vertices) {
+            const glm::vec3 p(it.model * glm::vec4(v.position, 1.0f));
+            const glm::vec2 s(glm::dot(p, b.right), glm::dot(p, b.up));
+            lo = glm::min(lo, s);
+            hi = glm::max(hi, s);
+            depth += glm::dot(p, b.forward);
+            ++count;
+        }
+    }
+    PreviewCamera cam;
+    cam.yawDegrees = yawDegrees;
+    cam.pitchDegrees = pitchDegrees;
+    if (count == 0) return cam;
+    const glm::vec2 c = (lo + hi) * 0.5f;
+    cam.target = b.right * c.x + b.up * c.y + b.forward * (depth / static_cast<float>(count));
+    const glm::vec2 ext = hi - lo;
+    cam.viewHeight = std::max({ext.y, ext.x / std::max(aspect, 1e-3f), 1e-3f}) * (1.0f + 2.0f * margin);
+    return cam;
+}
+
+Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& camera, int width, int height,
+                    const PreviewStyle& style) {
+    const int ss = std::clamp(style.supersample, 1, 4);
+    const int W = std::max(1, width) * ss, H = std::max(1, height) * ss;
+    const ViewBasis b = Basis(camera.yawDegrees, camera.pitchDegrees);
+    const float scale = static_cast<float>(H) / std::max(camera.viewHeight, 1e-4f);
+    const std::size_t count = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
+    std::vector<float> depth(count, std::numeric_limits<float>::max());
+    std::vector<glm::vec3> color(count, glm::vec3(0.0f));
+    std::vector<int> ids(count, -1);
+    const glm::vec3 light = glm::normalize(style.lightDirection);
+    const glm::vec3 toCamera = -b.forward;
+    const glm::vec3 halfway = glm::normalize(light + toCamera);
+
+    struct Projected {
+        glm::vec2 s;
+        float z;
+        glm::vec3 n;
+        glm::vec4 c;
+    };
+    std::vector<Projected> proj;
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        const PreviewItem& it = items[item];
+        if (!it.mesh) continue;
+        const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+        proj.resize(it.mesh->vertices.size());
+        for (std::size_t i = 0; i < proj.size(); ++i) {
+            const auto& v = it.mesh->vertices[i];
+            const glm::vec3 p = glm::vec3(it.model * glm::vec4(v.position, 1.0f)) - camera.target;
+            proj[i].s = glm::vec2(static_cast<float>(W) * 0.5f + glm::dot(p, b.right) * scale,
+                                  static_cast<float>(H) * 0.5f - glm::dot(p, b.up) * scale);
+            proj[i].z = glm::dot(p, b.forward);
+            proj[i].n = nm * v.normal;
+            proj[i].c = v.color * it.tint;
+        }
+        const auto& idx = it.mesh->indices;
+        for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+            const Projected &A = proj[idx[t]], &B = proj[idx[t + 1]], &C = proj[idx[t + 2]];
+            const float area = (B.s.x - A.s.x) * (C.s.y - A.s.y) - (B.s.y - A.s.y) * (C.s.x - A.s.x);
+            if (std::abs(area) < 1e-9f) continue;
+            const int x0 = std::max(0, static_cast<int>(std::floor(std::min({A.s.x, B.s.x, C.s.x}))));
+            const int x1 = std::min(W - 1, static_cast<int>(std::ceil(std::max({A.s.x, B.s.x, C.s.x}))));
+            const int y0 = std::max(0, static_cast<int>(std::floor(std::min({A.s.y, B.s.y, C.s.y}))));
+            const int y1 = std::min(H - 1, static_cast<int>(std::ceil(std::max({A.s.y, B.s.y, C.s.y}))));
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                    const float w0 = ((B.s.x - p.x) * (C.s.y - p.y) - (B.s.y - p.y) * (C.s.x - p.x)) / area;
+                    const float w1 = ((C.s.x - p.x) * (A.s.y - p.y) - (C.s.y - p.y) * (A.s.x - p.x)) / area;
+                    const float w2 = 1.0f - w0 - w1;
+                    if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
+                    const float z = A.z * w0 + B.z * w1 + C.z * w2;
+                    const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x);
+                    if (z >= depth[k]) continue;
+                    glm::vec3 n = A.n * w0 + B.n * w1 + C.n * w2;
+                    const float len = glm::length(n);
+                    n = len > 1e-6f ? n / len : toCamera;
+                    if (glm::dot(n, toCamera) < 0.0f) n = -n;
+                    const glm::vec4 base = A.c * w0 + B.c * w1 + C.c * w2;
+                    const float diffuse = std::max(0.0f, glm::dot(n, light));
+                    const float toon = 0.7f * glm::smoothstep(0.05f, 0.45f, diffuse) + 0.3f * diffuse;
+                    const float rimT = std::pow(1.0f - std::max(0.0f, glm::dot(n, toCamera)), 3.0f);
+                    const float spec = std::pow(std::max(0.0f, glm::dot(n, halfway)), 40.0f) * 0.18f;
+                    glm::vec3 c = glm::vec3(base) * (style.ambient + (1.0f - style.ambient) * toon);
+                    c += glm::vec3(style.rim * rimT + spec);
+                    depth[k] = z;
+                    color[k] = glm::clamp(c, 0.0f, 1.0f);
+                    ids[k] = static_cast<int>(item);
+                }
+        }
+    }
+
+    // Outline: covered pixels next to background or to something much farther away.
+    std::vector<glm::vec3> shaded = color;
+    if (style.outline) {
+        const int r = std::max(1, static_cast<int>(std::lround(style.outlineWidth * static_cast<float>(ss))));
+        const float gap = camera.viewHeight * 0.03f;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x);
+                if (ids[k] < 0) continue;
+                bool edge = false;
+                for (int dy = -r; dy <= r && !edge; ++dy)
+                    for (int dx = -r; dx <= r && !edge; ++dx) {
+                        if (dx * dx + dy * dy > r * r) continue;
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= W || ny >= H) {
+                            edge = true;
+                            break;
+                        }
+                        const std::size_t q = static_cast<std::size_t>(ny) * static_cast<std::size_t>(W) + static_cast<std::size_t>(nx);
+                        if (ids[q] < 0 || depth[q] > depth[k] + gap) edge = true;
+                    }
+                if (edge) shaded[k] = color[k] * style.outlineDarken;
+            }
+    }
+
+    Image img;
+    img.width = std::max(1, width);
+    img.height = std::max(1, height);
+    img.rgba.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            glm::vec4 sum(0.0f);
+            for (int dy = 0; dy < ss; ++dy)
+                for (int dx = 0; dx < ss; ++dx) {
+                    const std::size_t k = static_cast<std::size_t>(y * ss + dy) * static_cast<std::size_t>(W) +
+                                          static_cast<std::size_t>(x * ss + dx);
+                    if (ids[k] >= 0) sum += glm::vec4(shaded[k], 1.0f);
+                }
+            sum /= static_cast<float>(ss * ss);
+            const glm::vec3 rgb = sum.w > 0.0f ? glm::vec3(sum) / sum.w : glm::vec3(0.0f);
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+            img.rgba[i] = static_cast<std::uint8_t>(std::lround(rgb.x * 255.0f));
+            img.rgba[i + 1] = static_cast<std::uint8_t>(std::lround(rgb.y * 255.0f));
+            img.rgba[i + 2] = static_cast<std::uint8_t>(std::lround(rgb.z * 255.0f));
+            img.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(sum.w * 255.0f));
+        }
+    return img;
+}
+
+}  // namespace art
