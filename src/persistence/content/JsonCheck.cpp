@@ -123,6 +123,11 @@ Json ParseJsonText(std::string_view text, std::string_view file) {
         throw ContentFault(std::string(file) + ": offset " + std::to_string(offset) + ": not JSON (" +
                            Printable(what) + ")");
     }
+    // nlohmann stops at a NUL byte as if the text ended there; JSON allows none anywhere.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        throw ContentFault(std::string(file) + ": offset " + std::to_string(nul) +
+                           ": not JSON (a NUL byte where the text should have ended)");
+    }
     if (auto deep = FindTooDeep(root, kMaxJsonDepth)) {
         throw ContentFault(std::string(file) + ": " + (deep->empty() ? std::string("/") : *deep) +
                            ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
