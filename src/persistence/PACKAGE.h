@@ -1,5 +1,6 @@
 #pragma once
-// Start-up component of the first scene: keeps its object across scene loads, keeps the
+// Start-up component of the first scene: keeps its object across scene loads (from the end
+// of the load that creates it, or its first frame, whichever comes first), keeps the
 // screen awake and sets the frame rate (60, or the display's rate when it is faster).
 //
 // Also here: the main-thread dispatcher, a queue of actions run on the main thread in its
@@ -16,6 +17,11 @@ class PACKAGE : public engine::Component {
 public:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    void KeepAcrossLoads();
+    engine::ListenerId loadedListener_ = 0;
 };
 
 class MainThreadDispatcher : public Fernquill::Utils::SingletonMono<MainThreadDispatcher> {

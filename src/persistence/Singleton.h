@@ -51,14 +51,14 @@ private:
     void DestroyDuplicate() {
         engine::GameObject& object = gameObject();
         engine::Engine& e = engine();
+        // Hidden at once, so none of the duplicate's handlers run past this creation.
+        object.SetActive(false);
         if (e.inFrame()) {
             e.Destroy(object);  // at the end of this frame
             return;
         }
         // Between frames the engine destroys at once, while the code that is creating this
-        // object (AddComponent, a scene's activation) still uses it: hide the object now and
-        // destroy it at the next frame.
-        object.SetActive(false);
+        // object (AddComponent, a scene's activation) still uses it: destroy it next frame.
         Invoke("SingletonMono.DestroyDuplicate", 0.0f, [&object] { object.scene().engine().Destroy(object); });
     }
 };
