@@ -1,10 +1,94 @@
+// `dressup play`: the game in a window (the desktop build), or, asked with --headless, a
+// headless run of the same scene that prints its course. Without a display and without
+// --headless it says so in one line and exits 1.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/Commands.h"
+#include "app/Startup.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scenes/PreviewScene.h"
+
+#ifdef DRESSUP_HAS_DESKTOP
+#include "platform/desktop/DesktopFrontend.h"
+#include "platform/desktop/GlWindow.h"
+#endif
 
 namespace dressup {
-int RunPlay(const GlobalOptions& /*options*/, const std::vector<std::string>& /*args*/) {
-    std::fprintf(stderr, "dressup: this command is not built yet\n");
-    return 2;
+
+namespace {
+
+// DRESSUP_PLAY_SECONDS ends the run after that many seconds (scripts, smoke tests); unset
+// or not a positive number: the window stays until closed, a headless run lasts 20 s.
+// DRESSUP_PLAY_SCREENSHOT names a PNG to write of the window's last frame.
+double PlaySeconds(double fallback) {
+    const char* raw = std::getenv("DRESSUP_PLAY_SECONDS");
+    if (!raw || !*raw) return fallback;
+    char* end = nullptr;
+    const double v = std::strtod(raw, &end);
+    if (end == raw || *end != '\0' || !(v > 0.0) || v > 86400.0) {
+        std::fprintf(stderr, "dressup: DRESSUP_PLAY_SECONDS=\"%s\" is not a number of seconds from 0 to 86400; ignored\n", raw);
+        return fallback;
+    }
+    return v;
 }
+
+int RunHeadless(const GlobalOptions& options) {
+    engine::Engine engine(MakeEngineOptions(options));
+    if (!Boot(engine, options)) return 1;
+    const std::string scene = ChoosePlayScene(engine.sceneManager().registry());
+    const double seconds = PlaySeconds(20.0);
+    engine.sceneManager().LoadSceneNow(scene);
+    std::printf("headless: scene %s, seed %llu, step %.4f s\n", scene.c_str(), options.seed, options.dt);
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunSeconds(seconds);
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("headless: scene %s ran %.1f s of game time in %lld frames (%.2f s real)\n",
+                engine.sceneManager().GetActiveScene().name().c_str(), engine.time().time,
+                engine.time().frameCount, real);
+    return 0;
+}
+
+}  // namespace
+
+int RunPlay(const GlobalOptions& options, const std::vector<std::string>& /*args*/) {
+    if (options.headless) return RunHeadless(options);
+#ifdef DRESSUP_HAS_DESKTOP
+    if (!engine::DisplayAvailable()) {
+        std::fprintf(stderr, "dressup: no display (DISPLAY and WAYLAND_DISPLAY are unset); run `dressup --headless play` to play without a window\n");
+        return 1;
+    }
+    engine::EngineOptions eo = MakeEngineOptions(options);
+    const auto origin = std::chrono::steady_clock::now();
+    eo.realClock = [origin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count(); };
+    engine::Engine engine(eo);
+    if (!Boot(engine, options)) return 1;
+    engine::DesktopFrontend frontend(engine);
+    engine::DesktopOptions d;
+    d.dataDir = options.dataDir;
+    std::string error;
+    if (!frontend.Init(d, &error)) {
+        std::fprintf(stderr, "dressup: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string scene = ChoosePlayScene(engine.sceneManager().registry());
+    engine.sceneManager().LoadSceneNow(scene);
+    engine::Log::Info("playing " + scene + " (F12: screenshot; close the window to quit)");
+    frontend.Run(PlaySeconds(0.0));
+    // DRESSUP_PLAY_SCREENSHOT: a PNG of the last frame when the run ends (scripts).
+    if (const char* shot = std::getenv("DRESSUP_PLAY_SCREENSHOT"); shot && *shot) {
+        if (frontend.Screenshot(shot, &error)) engine::Log::Info(std::string("screenshot written: ") + shot);
+        else std::fprintf(stderr, "dressup: %s\n", error.c_str());
+    }
+    frontend.Shutdown();
+    return 0;
+#else
+    std::fprintf(stderr, "dressup: this build has no window (configured with DRESSUP_DESKTOP=OFF); run `dressup --headless play`\n");
+    return 1;
+#endif
+}
+
 }  // namespace dressup

@@ -37,6 +37,7 @@ namespace engine::gl {
     X(PFNGLENABLEPROC, Enable)                                    \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)  \
     X(PFNGLFINISHPROC, Finish)                                    \
+    X(PFNGLFRONTFACEPROC, FrontFace)                              \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                            \
     X(PFNGLGENTEXTURESPROC, GenTextures)                          \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                  \
@@ -62,6 +63,7 @@ namespace engine::gl {
     X(PFNGLUNIFORM2FPROC, Uniform2f)                              \
     X(PFNGLUNIFORM3FPROC, Uniform3f)                              \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                              \
+    X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv)                \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                \
     X(PFNGLUSEPROGRAMPROC, UseProgram)                            \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)          \

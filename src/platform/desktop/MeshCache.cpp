@@ -1,8 +1,40 @@
 #include "platform/desktop/MeshCache.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
+
+#include "platform/Log.h"
+#include <glm/geometric.hpp>
 
 namespace engine {
+
+namespace {
+
+// Samples up to 256 triangles spread over the mesh.
+int Winding(const Mesh& m) {
+    const std::size_t tris = m.indices.size() / 3;
+    if (tris == 0) return 0;
+    const std::size_t step = tris > 256 ? tris / 256 : 1;
+    int outward = 0, inward = 0;
+    for (std::size_t t = 0; t < tris; t += step) {
+        const std::uint32_t ia = m.indices[t * 3], ib = m.indices[t * 3 + 1], ic = m.indices[t * 3 + 2];
+        if (ia >= m.vertices.size() || ib >= m.vertices.size() || ic >= m.vertices.size()) return 0;
+        const Vertex &a = m.vertices[ia], &b = m.vertices[ib], &c = m.vertices[ic];
+        const glm::vec3 e1 = b.position - a.position, e2 = c.position - a.position;
+        const glm::vec3 face = glm::cross(e1, e2);
+        // Slivers (the poles of a sphere) turn either way by rounding: they do not count.
+        if (glm::length(face) <= 1e-4f * glm::length(e1) * glm::length(e2)) continue;
+        const float d = glm::dot(face, a.normal + b.normal + c.normal);
+        if (d > 0.0f) ++outward;
+        else if (d < 0.0f) ++inward;
+    }
+    if (outward > 0 && inward == 0) return 1;
+    if (inward > 0 && outward == 0) return -1;
+    return 0;
+}
+
+}  // namespace
 
 MeshCache::~MeshCache() { Clear(); }
 
@@ -21,28 +53,41 @@ void MeshCache::BindVertexLayout() {
 const GpuMesh* MeshCache::Get(const MeshHandle& mesh, long long frame) {
     if (!mesh || mesh->indices.empty() || mesh->vertices.empty()) return nullptr;
     GpuMesh& e = entries_[mesh.get()];
-    const bool sameMesh = !e.source.expired() && e.source.lock() == mesh;
-    if (!sameMesh || e.version != mesh->version || e.vao == 0) {
-        if (!e.vao) {
-            gl::GenVertexArrays(1, &e.vao);
-            gl::GenBuffers(1, &e.vbo);
-            gl::GenBuffers(1, &e.ibo);
-        }
-        gl::BindVertexArray(e.vao);
-        gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
-                       mesh->vertices.data(), GL_STATIC_DRAW);
-        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                       mesh->indices.data(), GL_STATIC_DRAW);
-        BindVertexLayout();
-        gl::BindVertexArray(0);
-        e.indexCount = static_cast<GLsizei>(mesh->indices.size());
-        e.version = mesh->version;
-        e.source = mesh;
-        ++uploads_;
-    }
     e.lastUsedFrame = frame;
+    const bool sameMesh = !e.source.expired() && e.source.lock() == mesh;
+    if (sameMesh && e.version == mesh->version) return e.indexCount > 0 ? &e : nullptr;
+    e.source = mesh;
+    e.version = mesh->version;
+    // An index past the vertices would read outside the buffer on the GPU.
+    const std::uint32_t top = *std::max_element(mesh->indices.begin(), mesh->indices.end());
+    if (top >= mesh->vertices.size() || mesh->indices.size() % 3 != 0) {
+        Log::Error("mesh \"" + mesh->name + "\": " +
+                   (top >= mesh->vertices.size()
+                        ? "index " + std::to_string(top) + " is past its " + std::to_string(mesh->vertices.size()) + " vertices"
+                        : std::string("its index count is not a multiple of 3")) +
+                   "; not drawn");
+        e.indexCount = 0;
+        return nullptr;
+    }
+    if (!e.vao) {
+        gl::GenVertexArrays(1, &e.vao);
+        gl::GenBuffers(1, &e.vbo);
+        gl::GenBuffers(1, &e.ibo);
+    }
+    gl::BindVertexArray(e.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
+                   mesh->vertices.data(), GL_STATIC_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+                   mesh->indices.data(), GL_STATIC_DRAW);
+    BindVertexLayout();
+    gl::BindVertexArray(0);
+    e.indexCount = static_cast<GLsizei>(mesh->indices.size());
+    e.boundsMin = mesh->boundsMin();
+    e.boundsMax = mesh->boundsMax();
+    e.winding = Winding(*mesh);
+    ++uploads_;
     return &e;
 }
 

@@ -20,6 +20,11 @@ struct GpuMesh {
     std::uint64_t version = 0;
     std::weak_ptr<const Mesh> source;
     long long lastUsedFrame = 0;
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
+    // How the triangles turn against their vertex normals: +1 all outward by the right-hand
+    // rule, -1 all inward, 0 mixed (then drawn without back-face culling).
+    int winding = 0;
 };
 
 class MeshCache {

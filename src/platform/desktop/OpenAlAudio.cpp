@@ -2,6 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +17,31 @@
 namespace engine {
 
 namespace {
+
 constexpr int kVoicePool = 24;  // one-shots sounding at once (clicks, praise words, hits)
+
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound libraries print their own complaints when there is no device; the game says it
+// once in its log instead. OpenAL Soft reads ALSOFT_LOGLEVEL, and the ALSA library it loads
+// takes an error handler, set here on the same library instance before OpenAL opens it.
+void QuietSoundLibraries() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&SilentAlsaError);
+        // Kept loaded on purpose: OpenAL uses the same instance.
+    }
 }
 
+}  // namespace
+
 OpenAlAudio::OpenAlAudio(const char* deviceName) {
+    QuietSoundLibraries();
     ALCdevice* dev = alcOpenDevice(deviceName);
     if (!dev) {
         Log::Warning(std::string("no audio device") + (deviceName ? std::string(" \"") + deviceName + "\"" : std::string()) +

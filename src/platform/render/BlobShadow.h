@@ -9,7 +9,7 @@ namespace engine {
 class BlobShadow : public Component {
 public:
     float radius = 0.0f;        // world units; 0: from the footprint of the figure's casters
-    float opacity = 0.45f;
+    float opacity = 0.55f;
     bool fixedGround = false;   // when set, the blob lies at `groundY` (a figure that jumps)
     float groundY = 0.0f;
 

@@ -6,14 +6,13 @@
 
 #include "platform/Engine.h"
 #include "platform/Ref.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 
 namespace engine {
-
-class MeshRenderer;
-class SpriteRenderer;
-class WorldText;
-class Light;
-class BlobShadow;
 
 class RenderRegistry : public EngineSystem {
 public:

@@ -1,0 +1,231 @@
+#include "platform/desktop/DesktopFrontend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopRenderer.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/GlApi.h"
+#include "platform/desktop/OpenAlAudio.h"
+#include "platform/services/AppService.h"
+#include "platform/services/Haptics.h"
+
+#include <stb/stb_image_write.h>  // the implementation comes from Debian's libstb
+
+namespace engine {
+
+namespace {
+
+double Seconds(std::uint64_t counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::string FontDir() {
+    namespace fs = std::filesystem;
+    std::string data;
+    try {
+        data = AppService::Current().dataPath();
+    } catch (...) {
+    }
+    if (!data.empty() && fs::exists(fs::path(data) / "fonts")) return (fs::path(data) / "fonts").string();
+    return (fs::path(DRESSUP_SOURCE_DIR) / "assets" / "fonts").string();
+}
+
+}  // namespace
+
+DesktopFrontend::DesktopFrontend(Engine& engine) : engine_(engine) {}
+
+DesktopFrontend::~DesktopFrontend() { Shutdown(); }
+
+bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error) {
+    options_ = options;
+    WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.title = options.title;
+    w.vsync = options.vsync;
+    w.msaa = options.msaa;
+    w.hidden = options.hidden;
+    if (!window_.Open(w, error)) return false;
+    Log::Info("window " + std::to_string(window_.pixelWidth()) + "x" + std::to_string(window_.pixelHeight()) + ", " +
+              window_.description());
+
+    renderer_ = std::make_unique<DesktopRenderer>();
+    if (!renderer_->Init(FontDir(), error)) {
+        renderer_.reset();
+        window_.Close();
+        return false;
+    }
+    input_ = std::make_unique<DesktopInput>(engine_, window_);
+
+    if (options.installServices) {
+        // Keep what the game already asked of the headless service (sleep, frame rate).
+        const AppService& old = AppService::Current();
+        const int sleep = old.sleepTimeout();
+        const int fps = old.targetFrameRate();
+        AppSettings settings = AppSettings::FromEnvironment(options.dataDir);
+        settings.dataPath = old.dataPath();
+        settings.persistentDataPath = old.persistentDataPath();
+        auto& app = AppService::Install(std::make_unique<DesktopAppService>(settings));
+        app.refreshRateSource = [this] { return window_.refreshRate(); };
+        app.setSleepTimeout(sleep);
+        app.setTargetFrameRate(fps);
+        HapticsService::Install(std::make_unique<DesktopHaptics>());
+    }
+    if (options.audio) {
+        auto backend = std::make_unique<OpenAlAudio>(options.audioDevice);
+        audio_ = backend.get();
+        engine_.system<AudioSystem>().setBackend(std::move(backend));
+    }
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void DesktopFrontend::Shutdown() {
+    if (audio_) {
+        // The backend holds OpenAL objects: release them while the library is still up.
+        if (AudioSystem* a = engine_.findSystem<AudioSystem>(); a && a->backend() == audio_) a->setBackend(nullptr);
+        audio_ = nullptr;
+    }
+    if (options_.installServices && window_.isOpen()) {
+        AppSettings settings;
+        settings.dataPath = AppService::Current().dataPath();
+        settings.persistentDataPath = AppService::Current().persistentDataPath();
+        AppService::Install(std::make_unique<HeadlessAppService>(settings));
+        HapticsService::Reset();
+    }
+    input_.reset();
+    if (renderer_) renderer_->Shutdown();
+    renderer_.reset();
+    window_.Close();
+}
+
+bool DesktopFrontend::PumpEvents() {
+    if (!window_.isOpen()) return false;
+    if (input_) input_->BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    window_.RefreshSize();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshotRequested_ = true;
+                break;
+            default: break;
+        }
+        if (input_) input_->Handle(e);
+    }
+    return !quit_;
+}
+
+double DesktopFrontend::NextDelta() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    double dt = lastCounter_ ? Seconds(now - lastCounter_) : 1.0 / 60.0;
+    lastCounter_ = now;
+    return std::clamp(dt, 0.0, kMaxDelta);
+}
+
+void DesktopFrontend::Draw() {
+    window_.RefreshSize();
+    renderer_->Draw(engine_, window_.pixelWidth(), window_.pixelHeight(), engine_.time().frameCount);
+}
+
+void DesktopFrontend::RenderFrame() {
+    if (!window_.isOpen() || !renderer_) return;
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    Draw();
+    if (screenshotRequested_) {
+        screenshotRequested_ = false;
+        char stamp[32];
+        const std::time_t now = std::time(nullptr);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        const std::string path =
+            (std::filesystem::path(options_.screenshotDir) / ("dressup-" + std::string(stamp) + ".png")).string();
+        std::string error;
+        if (WriteFrame(path, &error)) Log::Info("screenshot written: " + path);
+        else Log::Warning("screenshot failed: " + error);
+    }
+    timing_.lastRenderMs = Seconds(SDL_GetPerformanceCounter() - start) * 1000.0;
+    timing_.drawCalls = renderer_->drawCalls();
+    window_.Swap();
+    ++timing_.framesDrawn;
+}
+
+bool DesktopFrontend::WriteFrame(const std::string& path, std::string* error) {
+    const int w = window_.pixelWidth(), h = window_.pixelHeight();
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    // GL rows start at the bottom; PNG rows at the top. The frame is opaque.
+    std::vector<std::uint8_t> rows(px.size());
+    const std::size_t stride = static_cast<std::size_t>(w) * 4u;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(px.data() + static_cast<std::size_t>(h - 1 - y) * stride, stride, rows.data() + static_cast<std::size_t>(y) * stride);
+    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!stbi_write_png(path.c_str(), w, h, 4, rows.data(), static_cast<int>(stride))) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool DesktopFrontend::Screenshot(const std::string& path, std::string* error) {
+    if (!window_.isOpen() || !renderer_) {
+        if (error) *error = "no window is open";
+        return false;
+    }
+    Draw();
+    const bool ok = WriteFrame(path, error);
+    window_.Swap();
+    ++timing_.framesDrawn;
+    return ok;
+}
+
+bool DesktopFrontend::ReadPixel(int x, int y, std::uint8_t rgba[4]) {
+    const int w = window_.pixelWidth(), h = window_.pixelHeight();
+    if (!window_.isOpen() || x < 0 || y < 0 || x >= w || y >= h) return false;
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return true;
+}
+
+long long DesktopFrontend::Run(double maxSeconds, const std::function<bool()>& keepGoing) {
+    const std::uint64_t begin = SDL_GetPerformanceCounter();
+    long long frames = 0;
+    NextDelta();
+    while (PumpEvents()) {
+        if (keepGoing && !keepGoing()) break;
+        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+        engine_.Step(NextDelta());
+        RenderFrame();
+        ++frames;
+        if (maxSeconds > 0.0 && Seconds(SDL_GetPerformanceCounter() - begin) >= maxSeconds) break;
+        // Pace to the target frame rate when vsync does not (Xvfb, vsync off).
+        int fps = AppService::Current().targetFrameRate();
+        if (fps <= 0) fps = 60;
+        const double budget = 1.0 / std::clamp(fps, 10, 240);
+        const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
+        if (spent < budget - 0.0005)
+            std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent - 0.0003));
+    }
+    return frames;
+}
+
+}  // namespace engine

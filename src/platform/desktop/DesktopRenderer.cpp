@@ -1,0 +1,42 @@
+#include "platform/desktop/DesktopRenderer.h"
+
+#include "platform/Engine.h"
+#include "platform/desktop/GlApi.h"
+#include "platform/render/SpriteLibrary.h"
+
+namespace engine {
+
+bool DesktopRenderer::Init(const std::string& fontDir, std::string* error) {
+    if (!glyphs_.Init(fontDir, error)) return false;
+    if (!quads_.Init(error)) return false;
+    if (!scene_.Init(error)) return false;
+    if (!ui_.Init(error)) return false;
+    return true;
+}
+
+void DesktopRenderer::Draw(Engine& engine, int width, int height, long long frame) {
+    SpriteLibrary& sprites = engine.system<SpriteLibrary>();
+    atlas_.Sync(sprites);
+    glyphs_.BeginFrame();
+    quads_.ResetCounters();
+
+    gl::Viewport(0, 0, width, height);
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const ViewState view = ResolveView(engine, width, height);
+    const EnvironmentState env = ResolveEnvironment(engine);
+    RenderContext ctx{engine, view, env, atlas_, sprites, glyphs_, meshes_, quads_, frame};
+    scene_.Draw(ctx);
+    ui_.Draw(ctx);
+    if (frame % 300 == 0) meshes_.Sweep(frame);
+}
+
+void DesktopRenderer::Shutdown() {
+    meshes_.Clear();
+    atlas_.Clear();
+    glyphs_.Shutdown();
+}
+
+}  // namespace engine

@@ -1,0 +1,396 @@
+#include "platform/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/desktop/GlyphAtlas.h"
+#include "platform/desktop/MeshCache.h"
+#include "platform/desktop/QuadBatch.h"
+#include "platform/desktop/Shaders.h"
+#include "platform/desktop/SpriteAtlas.h"
+#include "platform/desktop/TextLayout.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/fx/ParticleEffectSystem.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
+
+namespace engine {
+
+namespace {
+
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+    explicit Frustum(const glm::mat4& m) {
+        const auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+        for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    }
+    bool Sphere(const glm::vec3& c, float r) const {
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+
+struct MeshItem {
+    const MeshRenderer* renderer;
+    const GpuMesh* gpu;
+    glm::mat4 model;
+    float depth;
+};
+
+// Everything drawn blended, sorted far to near.
+struct BlendItem {
+    enum Kind { Mesh, Sprite, Text, Particles } kind;
+    float depth;
+    int order;
+    const void* ptr;
+    glm::mat4 model{1.0f};
+    const GpuMesh* gpu = nullptr;
+};
+
+// Glyph pixel sizes used for world text: steps of about 12%, so a text that grows in a tween
+// reuses a few rasterisations instead of one per frame.
+int QuantisedPx(float px) {
+    static const int steps[] = {10, 11, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 45, 50, 56, 64, 72, 80, 90, 100, 112, 128};
+    for (int s : steps)
+        if (px <= static_cast<float>(s) * 1.06f) return s;
+    return 128;
+}
+
+}  // namespace
+
+bool SceneRenderer::Init(std::string* error) {
+    if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+    if (!mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+    gl::GenVertexArrays(1, &emptyVao_);
+    return true;
+}
+
+void SceneRenderer::DrawSky(const RenderContext& ctx) {
+    const EnvironmentState& e = ctx.env;
+    sky_.Use();
+    const glm::mat4 inv = glm::inverse(ctx.view.viewProj);
+    gl::UniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    gl::Uniform3f(sky_.Uniform("uCamPos"), ctx.view.position.x, ctx.view.position.y, ctx.view.position.z);
+    gl::Uniform3f(sky_.Uniform("uTop"), e.skyTop.x, e.skyTop.y, e.skyTop.z);
+    gl::Uniform3f(sky_.Uniform("uHorizon"), e.skyHorizon.x, e.skyHorizon.y, e.skyHorizon.z);
+    gl::Uniform3f(sky_.Uniform("uBottom"), e.skyBottom.x, e.skyBottom.y, e.skyBottom.z);
+    const glm::vec3 sun = -glm::normalize(e.sunDirection);
+    gl::Uniform3f(sky_.Uniform("uSunDir"), sun.x, sun.y, sun.z);
+    const glm::vec3 sc = e.sunDisc ? e.sunColor : e.lightColor * std::min(e.lightIntensity, 1.5f);
+    gl::Uniform3f(sky_.Uniform("uSunColor"), sc.x, sc.y, sc.z);
+    gl::Uniform2f(sky_.Uniform("uSunDisc"), e.sunDisc ? 1.0f : 0.0f, e.sunSize);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_BLEND);
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::BindVertexArray(0);
+}
+
+void SceneRenderer::BeginMeshPass(const RenderContext& ctx) {
+    const EnvironmentState& e = ctx.env;
+    mesh_.Use();
+    gl::UniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(ctx.view.viewProj));
+    const glm::vec3 toLight = -glm::normalize(e.lightDirection);
+    gl::Uniform3f(mesh_.Uniform("uLightDir"), toLight.x, toLight.y, toLight.z);
+    const glm::vec3 lc = e.lightColor * e.lightIntensity;
+    gl::Uniform3f(mesh_.Uniform("uLightColor"), lc.x, lc.y, lc.z);
+    gl::Uniform3f(mesh_.Uniform("uAmbient"), e.ambient.x, e.ambient.y, e.ambient.z);
+    // Ambient light takes only a hint of the sky's hue, so colours stay true in the shade.
+    const glm::vec3 sky = glm::mix(glm::mix(e.skyTop, e.skyHorizon, 0.35f), glm::vec3(1.0f), 0.55f);
+    gl::Uniform3f(mesh_.Uniform("uSkyColor"), sky.x, sky.y, sky.z);
+    const glm::vec3 ground = glm::mix(glm::mix(e.skyBottom, glm::vec3(0.62f, 0.55f, 0.55f), 0.5f), glm::vec3(0.7f), 0.3f);
+    gl::Uniform3f(mesh_.Uniform("uGroundColor"), ground.x, ground.y, ground.z);
+    gl::Uniform3f(mesh_.Uniform("uCamPos"), ctx.view.position.x, ctx.view.position.y, ctx.view.position.z);
+    gl::Uniform3f(mesh_.Uniform("uFogColor"), e.fogColor.x, e.fogColor.y, e.fogColor.z);
+    gl::Uniform3f(mesh_.Uniform("uFog"), e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f);
+    gl::Uniform1i(mesh_.Uniform("uTex"), 0);
+}
+
+void SceneRenderer::Draw(RenderContext& ctx) {
+    stats_ = SceneStats{};
+    const ViewState& view = ctx.view;
+    RenderRegistry& reg = ctx.engine.system<RenderRegistry>();
+    const Frustum frustum(view.viewProj);
+
+    gl::Viewport(0, 0, view.width, view.height);
+    DrawSky(ctx);
+
+    // ---- collect meshes
+    std::vector<MeshItem> opaque;
+    std::vector<BlendItem> blended;
+    struct ShadowGroup {
+        glm::vec3 min{1e30f}, max{-1e30f};
+        const BlobShadow* blob = nullptr;
+    };
+    std::unordered_map<const Transform*, ShadowGroup> shadowGroups;
+    for (const Ref<MeshRenderer>& ref : reg.meshes()) {
+        const MeshRenderer& r = *ref;
+        if (!r.isActiveAndEnabled() || !r.mesh || r.color.w <= 0.001f) continue;
+        const GpuMesh* gpu = ctx.meshes.Get(r.mesh, ctx.frame);
+        if (!gpu) continue;
+        const glm::mat4 model = r.transform().localToWorldMatrix();
+        const glm::vec3 lc = (gpu->boundsMin + gpu->boundsMax) * 0.5f;
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(lc, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = glm::length(gpu->boundsMax - gpu->boundsMin) * 0.5f * scale;
+        if (r.castShadow) {
+            // One blob per figure: the nearest ancestor with a BlobShadow, else the root.
+            const Transform* key = &r.transform();
+            const BlobShadow* blob = nullptr;
+            for (const Transform* t = &r.transform(); t; t = t->parent()) {
+                key = t;
+                if (const BlobShadow* b = t->gameObject().GetComponent<BlobShadow>()) {
+                    blob = b;
+                    break;
+                }
+            }
+            ShadowGroup& g = shadowGroups[key];
+            g.blob = blob;
+            for (int i = 0; i < 8; ++i) {
+                const glm::vec3 corner((i & 1) ? gpu->boundsMax.x : gpu->boundsMin.x,
+                                       (i & 2) ? gpu->boundsMax.y : gpu->boundsMin.y,
+                                       (i & 4) ? gpu->boundsMax.z : gpu->boundsMin.z);
+                const glm::vec3 w = glm::vec3(model * glm::vec4(corner, 1.0f));
+                g.min = glm::min(g.min, w);
+                g.max = glm::max(g.max, w);
+            }
+        }
+        if (!frustum.Sphere(centre, radius)) {
+            ++stats_.meshesCulled;
+            continue;
+        }
+        const float depth = glm::dot(centre - view.position, view.forward);
+        if (r.color.w < 0.999f) blended.push_back({BlendItem::Mesh, depth, r.layer, &r, model, gpu});
+        else opaque.push_back({&r, gpu, model, depth});
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {
+        if (a.renderer->layer != b.renderer->layer) return a.renderer->layer < b.renderer->layer;
+        return a.depth < b.depth;  // front to back: hidden pixels are rejected early
+    });
+
+    // ---- opaque meshes
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    BeginMeshPass(ctx);
+    const GLint uModel = mesh_.Uniform("uModel"), uNormal = mesh_.Uniform("uNormalMatrix"),
+                uColor = mesh_.Uniform("uColor"), uUnlit = mesh_.Uniform("uUnlit"),
+                uTextured = mesh_.Uniform("uTextured"), uUvRect = mesh_.Uniform("uUvRect");
+    int cullState = -2;
+    const auto drawMesh = [&](const MeshRenderer& r, const GpuMesh& gpu, const glm::mat4& model) {
+        // Meshes whose triangles all turn one way lose their back faces (the world is
+        // left-handed, so outward right-hand winding shows clockwise on screen).
+        if (gpu.winding != cullState) {
+            cullState = gpu.winding;
+            if (gpu.winding == 0) {
+                gl::Disable(GL_CULL_FACE);
+            } else {
+                gl::Enable(GL_CULL_FACE);
+                gl::CullFace(GL_BACK);
+                gl::FrontFace(gpu.winding > 0 ? GL_CW : GL_CCW);
+            }
+        }
+        const glm::mat3 nm = glm::inverseTranspose(glm::mat3(model));
+        gl::UniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(model));
+        gl::UniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(nm));
+        gl::Uniform4f(uColor, r.color.x, r.color.y, r.color.z, r.color.w);
+        gl::Uniform1f(uUnlit, r.unlit ? 1.0f : 0.0f);
+        const AtlasRegion* tex = r.textureSprite.empty() ? nullptr : ctx.atlas.Find(r.textureSprite);
+        if (!r.textureSprite.empty() && !tex) ctx.sprites.ReportMissing(r.textureSprite);
+        gl::Uniform1f(uTextured, tex ? 1.0f : 0.0f);
+        if (tex) {
+            gl::ActiveTexture(GL_TEXTURE0);
+            gl::BindTexture(GL_TEXTURE_2D, tex->texture);
+            gl::Uniform4f(uUvRect, tex->uv.x, tex->uv.y, tex->uv.z, tex->uv.w);
+        }
+        gl::BindVertexArray(gpu.vao);
+        gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.meshesDrawn;
+    };
+    for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);
+    gl::BindVertexArray(0);
+    gl::Disable(GL_CULL_FACE);
+    cullState = -2;
+
+    // ---- blob shadows: on the ground under each figure, soft and slightly cool
+    gl::Enable(GL_BLEND);
+    gl::DepthMask(GL_FALSE);
+    ctx.quads.Begin(view.viewProj, view.position, ctx.env.fogColor,
+                    glm::vec3(ctx.env.fogStart, ctx.env.fogEnd, ctx.env.fog ? 1.0f : 0.0f));
+    const glm::vec4 shadowTint(glm::mix(glm::vec3(0.12f, 0.08f, 0.2f), ctx.env.ambient * 0.25f, 0.5f), 1.0f);
+    for (auto& [root, g] : shadowGroups) {
+        if (g.blob && !g.blob->isActiveAndEnabled()) continue;
+        const glm::vec3 size = g.max - g.min;
+        const glm::vec3 centre = (g.min + g.max) * 0.5f;
+        float radius = g.blob && g.blob->radius > 0.0f ? g.blob->radius : 0.55f * std::max(size.x, size.z);
+        float ground = g.min.y;
+        float opacity = g.blob ? g.blob->opacity : 0.55f;
+        if (g.blob && g.blob->fixedGround) {
+            ground = g.blob->groundY;
+            // A figure in the air casts a smaller, fainter shadow.
+            const float h = std::max(0.0f, g.min.y - ground);
+            radius *= 1.0f / (1.0f + h * 0.35f);
+            opacity *= 1.0f / (1.0f + h * 0.8f);
+        }
+        radius = std::clamp(radius, 0.05f, 20.0f);
+        const float y = ground + 0.012f;
+        const glm::vec3 c(centre.x, y, centre.z);
+        if (!frustum.Sphere(c, radius)) continue;
+        const glm::vec3 corners[4] = {c + glm::vec3(-radius, 0, radius), c + glm::vec3(radius, 0, radius),
+                                      c + glm::vec3(radius, 0, -radius), c + glm::vec3(-radius, 0, -radius)};
+        const glm::vec2 locals[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+        ctx.quads.Add(ctx.atlas.white().texture, BlendMode::Alpha, corners, locals, ctx.atlas.white().uv,
+                      glm::vec4(glm::vec3(shadowTint), opacity), glm::vec4(0.0f), QuadMode::Blob);
+        ++stats_.shadows;
+    }
+    ctx.quads.Flush();
+
+    // ---- sprites, texts, particles
+    for (const Ref<SpriteRenderer>& ref : reg.sprites()) {
+        const SpriteRenderer& s = *ref;
+        if (!s.isActiveAndEnabled() || s.color.w <= 0.001f) continue;
+        const glm::vec3 p = s.transform().position();
+        const float r = glm::length(s.size * glm::vec2(s.transform().lossyScale()));
+        if (!frustum.Sphere(p, r)) continue;
+        blended.push_back({BlendItem::Sprite, glm::dot(p - view.position, view.forward), s.sortingOrder, &s});
+    }
+    for (const Ref<WorldText>& ref : reg.texts()) {
+        const WorldText& t = *ref;
+        if (!t.isActiveAndEnabled() || t.text.empty() || t.color.w <= 0.001f) continue;
+        const glm::vec3 p = t.transform().position();
+        if (!frustum.Sphere(p, t.size * static_cast<float>(t.text.size()))) continue;
+        blended.push_back({BlendItem::Text, glm::dot(p - view.position, view.forward), t.sortingOrder, &t});
+    }
+    if (ParticleEffectSystem* ps = ctx.engine.findSystem<ParticleEffectSystem>()) {
+        for (const Ref<ParticleEffect>& ref : ps->effects()) {
+            if (!ref || ref->particleCount() == 0 || !ref->gameObject().activeInHierarchy()) continue;
+            const glm::vec3 p = ref->transform().position();
+            blended.push_back({BlendItem::Particles, glm::dot(p - view.position, view.forward), 0, ref.get()});
+        }
+    }
+    std::stable_sort(blended.begin(), blended.end(), [](const BlendItem& a, const BlendItem& b) {
+        if (std::fabs(a.depth - b.depth) > 1e-3f) return a.depth > b.depth;
+        return a.order < b.order;
+    });
+
+    const float pxPerUnitAtOne = static_cast<float>(view.height) * 0.5f / std::tan(glm::radians(view.fovY) * 0.5f);
+    bool meshMode = false;
+    for (const BlendItem& item : blended) {
+        if (item.kind == BlendItem::Mesh) {
+            if (!meshMode) {
+                ctx.quads.Flush();
+                gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                BeginMeshPass(ctx);
+                meshMode = true;
+            }
+            drawMesh(*static_cast<const MeshRenderer*>(item.ptr), *item.gpu, item.model);
+            continue;
+        }
+        if (meshMode) {
+            gl::BindVertexArray(0);
+            gl::Disable(GL_CULL_FACE);
+            cullState = -2;
+            ctx.quads.Begin(view.viewProj, view.position, ctx.env.fogColor,
+                            glm::vec3(ctx.env.fogStart, ctx.env.fogEnd, ctx.env.fog ? 1.0f : 0.0f));
+            meshMode = false;
+        }
+        if (item.kind == BlendItem::Sprite) {
+            const SpriteRenderer& s = *static_cast<const SpriteRenderer*>(item.ptr);
+            const Transform& t = s.transform();
+            const glm::vec3 scale = t.lossyScale();
+            glm::vec3 right, up;
+            if (s.billboard) {
+                right = view.right;
+                up = view.up;
+            } else {
+                right = t.right();
+                up = t.up();
+            }
+            const glm::vec2 size = s.size * glm::vec2(std::fabs(scale.x), std::fabs(scale.y));
+            const glm::vec3 origin = t.position() - right * (s.pivot.x - 0.5f) * size.x - up * (s.pivot.y - 0.5f) * size.y;
+            const glm::vec3 hx = right * size.x * 0.5f, hy = up * size.y * 0.5f;
+            const glm::vec3 corners[4] = {origin - hx + hy, origin + hx + hy, origin + hx - hy, origin - hx - hy};
+            const glm::vec2 locals[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+            const AtlasRegion* region = s.sprite.empty() ? &ctx.atlas.white() : ctx.atlas.Find(s.sprite);
+            if (!region) {
+                ctx.sprites.ReportMissing(s.sprite);
+                region = &ctx.atlas.white();
+            }
+            glm::vec4 uv = region->uv;
+            if (s.flipX) std::swap(uv.x, uv.z);
+            ctx.quads.Add(region->texture, BlendMode::Alpha, corners, locals, uv, s.color, glm::vec4(0.0f),
+                          QuadMode::Textured);
+            ++stats_.sprites;
+        } else if (item.kind == BlendItem::Text) {
+            const WorldText& wt = *static_cast<const WorldText*>(item.ptr);
+            const Transform& t = wt.transform();
+            const glm::vec3 pos = t.position();
+            const glm::vec3 scale = t.lossyScale();
+            const float worldSize = wt.size * std::fabs(scale.y);
+            const float dist = std::max(0.1f, glm::dot(pos - view.position, view.forward));
+            const int px = QuantisedPx(worldSize * pxPerUnitAtOne / dist * 1.25f);
+            TextStyle style;
+            style.face = wt.bold ? FontFace::Display : FontFace::Regular;
+            style.px = static_cast<float>(px);
+            style.color = wt.color;
+            style.outlineColor = wt.outlineColor;
+            style.outlinePx = wt.outlineColor.w > 0.0f ? std::max(1.0f, static_cast<float>(px) * 0.09f) : 0.0f;
+            style.hAlign = TextHAlign::Center;
+            style.vAlign = TextVAlign::Middle;
+            style.wrap = false;
+            const TextLayoutResult laid = LayoutText(ctx.glyphs, wt.text, style, glm::vec2(0.0f));
+            const glm::vec3 right = wt.facesCamera ? view.right : t.right();
+            const glm::vec3 up = wt.facesCamera ? view.up : t.up();
+            const float unit = worldSize / static_cast<float>(px);
+            const glm::vec2 half(laid.size.x * 0.5f, 0.0f);
+            const glm::vec2 locals[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+            for (const LaidGlyph& g : laid.glyphs) {
+                const glm::vec2 a = (g.position - half) * unit;
+                const glm::vec2 b = (g.position + g.size - half) * unit;
+                const glm::vec3 corners[4] = {pos + right * a.x - up * a.y, pos + right * b.x - up * a.y,
+                                              pos + right * b.x - up * b.y, pos + right * a.x - up * b.y};
+                ctx.quads.Add(ctx.glyphs.texture(), BlendMode::Alpha, corners, locals, g.uv, g.color, glm::vec4(0.0f),
+                              QuadMode::Textured);
+            }
+            ++stats_.texts;
+        } else {
+            const ParticleEffect& fx = *static_cast<const ParticleEffect*>(item.ptr);
+            const BlendMode blend = fx.settings.additive ? BlendMode::Additive : BlendMode::Alpha;
+            const glm::vec2 locals[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+            for (const Particle& p : fx.particles()) {
+                if (p.color.w <= 0.002f || p.size <= 0.0f) continue;
+                const glm::vec3 c = fx.WorldPosition(p);
+                // The dot fades towards its rim: draw it a little larger than its size.
+                const float h = p.size * 0.65f;
+                const glm::vec3 hx = view.right * h, hy = view.up * h;
+                const glm::vec3 corners[4] = {c - hx + hy, c + hx + hy, c + hx - hy, c - hx - hy};
+                ctx.quads.Add(ctx.atlas.white().texture, blend, corners, locals, ctx.atlas.white().uv, p.color,
+                              glm::vec4(0.0f), QuadMode::SoftDot);
+                ++stats_.particles;
+            }
+        }
+    }
+    if (meshMode) {
+        gl::BindVertexArray(0);
+        gl::Disable(GL_CULL_FACE);
+    }
+    ctx.quads.Flush();
+    gl::DepthMask(GL_TRUE);
+}
+
+}  // namespace engine

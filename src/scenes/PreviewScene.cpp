@@ -1,0 +1,339 @@
+#include "scenes/PreviewScene.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/RenderSettings.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
+
+namespace dressup {
+
+namespace {
+
+using engine::Mesh;
+using engine::MeshHandle;
+using engine::Vertex;
+
+// ---- tiny mesh builders (the game's art lives in src/art; these keep the preview standalone)
+
+void AddQuad(Mesh& m, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+             const glm::vec3& n, const glm::vec4& color) {
+    const auto base = static_cast<std::uint32_t>(m.vertices.size());
+    for (const glm::vec3& p : {a, b, c, d}) m.vertices.push_back({p, n, color, {0.0f, 0.0f}});
+    m.vertices[base].uv = {0, 0};
+    m.vertices[base + 1].uv = {1, 0};
+    m.vertices[base + 2].uv = {1, 1};
+    m.vertices[base + 3].uv = {0, 1};
+    // Outward by the right-hand rule (cross(b - a, c - a) along n).
+    if (glm::dot(glm::cross(b - a, c - a), n) >= 0.0f) {
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+    } else {
+        for (std::uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) m.indices.push_back(base + i);
+    }
+}
+
+MeshHandle Box(const glm::vec3& size, const glm::vec4& color, const glm::vec3& offset = glm::vec3(0.0f)) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "preview box";
+    const glm::vec3 h = size * 0.5f;
+    const auto P = [&](float x, float y, float z) { return offset + glm::vec3(x * h.x, y * h.y, z * h.z); };
+    AddQuad(*m, P(-1, -1, 1), P(1, -1, 1), P(1, 1, 1), P(-1, 1, 1), {0, 0, 1}, color);
+    AddQuad(*m, P(1, -1, -1), P(-1, -1, -1), P(-1, 1, -1), P(1, 1, -1), {0, 0, -1}, color);
+    AddQuad(*m, P(1, -1, 1), P(1, -1, -1), P(1, 1, -1), P(1, 1, 1), {1, 0, 0}, color);
+    AddQuad(*m, P(-1, -1, -1), P(-1, -1, 1), P(-1, 1, 1), P(-1, 1, -1), {-1, 0, 0}, color);
+    AddQuad(*m, P(-1, 1, 1), P(1, 1, 1), P(1, 1, -1), P(-1, 1, -1), {0, 1, 0}, color);
+    AddQuad(*m, P(-1, -1, -1), P(1, -1, -1), P(1, -1, 1), P(-1, -1, 1), {0, -1, 0}, color);
+    return m;
+}
+
+MeshHandle Sphere(float radius, const glm::vec4& color, const glm::vec3& scale = glm::vec3(1.0f), int seg = 24,
+                  int rings = 16) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "preview sphere";
+    for (int r = 0; r <= rings; ++r) {
+        const float v = static_cast<float>(r) / static_cast<float>(rings);
+        const float phi = v * glm::pi<float>();
+        for (int s = 0; s <= seg; ++s) {
+            const float u = static_cast<float>(s) / static_cast<float>(seg);
+            const float th = u * glm::two_pi<float>();
+            const glm::vec3 n(std::sin(phi) * std::cos(th), std::cos(phi), std::sin(phi) * std::sin(th));
+            m->vertices.push_back({n * radius * scale, glm::normalize(n / scale), color, {u, v}});
+        }
+    }
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < seg; ++s) {
+            const auto a = static_cast<std::uint32_t>(r * (seg + 1) + s), b = a + 1,
+                       c = a + static_cast<std::uint32_t>(seg + 1), d = c + 1;
+            for (std::uint32_t i : {a, c, b, b, c, d}) m->indices.push_back(i);
+        }
+    return m;
+}
+
+MeshHandle Cylinder(float r0, float r1, float height, const glm::vec4& color, int seg = 20) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "preview cylinder";
+    const float slope = (r0 - r1) / height;
+    for (int s = 0; s <= seg; ++s) {
+        const float th = static_cast<float>(s) / static_cast<float>(seg) * glm::two_pi<float>();
+        const glm::vec3 dir(std::cos(th), 0.0f, std::sin(th));
+        const glm::vec3 n = glm::normalize(dir + glm::vec3(0.0f, slope, 0.0f));
+        m->vertices.push_back({dir * r0, n, color, {0, 0}});
+        m->vertices.push_back({dir * r1 + glm::vec3(0, height, 0), n, color, {0, 1}});
+    }
+    for (int s = 0; s < seg; ++s) {
+        const auto a = static_cast<std::uint32_t>(s * 2), b = a + 1, c = a + 2, d = a + 3;
+        for (std::uint32_t i : {a, b, c, c, b, d}) m->indices.push_back(i);
+    }
+    // Top cap.
+    const auto centre = static_cast<std::uint32_t>(m->vertices.size());
+    m->vertices.push_back({{0, height, 0}, {0, 1, 0}, color, {0.5f, 0.5f}});
+    for (int s = 0; s <= seg; ++s) {
+        const float th = static_cast<float>(s) / static_cast<float>(seg) * glm::two_pi<float>();
+        m->vertices.push_back({glm::vec3(std::cos(th) * r1, height, std::sin(th) * r1), {0, 1, 0}, color, {0, 0}});
+    }
+    for (int s = 0; s < seg; ++s)
+        for (std::uint32_t i : {centre, centre + 2 + static_cast<std::uint32_t>(s), centre + 1 + static_cast<std::uint32_t>(s)})
+            m->indices.push_back(i);
+    return m;
+}
+
+glm::vec4 Hex(std::uint32_t rgb, float a = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
+            static_cast<float>(rgb & 255) / 255.0f, a};
+}
+
+engine::GameObject& Thing(engine::Scene& scene, const char* name, MeshHandle mesh, const glm::vec3& pos,
+                          engine::Transform* parent = nullptr, bool shadow = false) {
+    engine::GameObject& o = scene.CreateGameObject(name, parent);
+    o.transform().setLocalPosition(pos);
+    auto& r = o.AddComponent<engine::MeshRenderer>(std::move(mesh));
+    r.castShadow = shadow;
+    return o;
+}
+
+// A heart picture for the sprite renderer: an implicit heart curve, anti-aliased.
+void RegisterPreviewSprites(engine::SpriteLibrary& lib) {
+    if (lib.Has("preview_heart")) return;
+    const int n = 96;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(n * n * 4), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            int cover = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const float fx = ((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f) / n - 0.5f) * 2.6f;
+                    const float fy = (0.5f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f) / n) * 2.6f + 0.15f;
+                    const float a = fx * fx + fy * fy - 1.0f;
+                    if (a * a * a - fx * fx * fy * fy * fy <= 0.0f) ++cover;
+                }
+            std::uint8_t* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
+            const float shade = 1.0f - 0.25f * static_cast<float>(y) / n;
+            p[0] = static_cast<std::uint8_t>(255 * shade);
+            p[1] = static_cast<std::uint8_t>(70 * shade);
+            p[2] = static_cast<std::uint8_t>(130 * shade);
+            p[3] = static_cast<std::uint8_t>(cover * 255 / 16);
+        }
+    lib.Register("preview_heart", n, n, std::move(px));
+}
+
+// Walks the figure down the runway and back, bobbing like a run cycle.
+class PreviewWalker : public engine::Component {
+public:
+    float speed = 2.2f;
+    float length = 22.0f;
+    void Update() override {
+        const float t = engine::Time::time();
+        const float cycle = std::fmod(t * speed, length * 2.0f);
+        const float z = cycle < length ? cycle : length * 2.0f - cycle;
+        const float bob = std::fabs(std::sin(t * 7.0f)) * 0.08f;
+        transform().setLocalPosition({-0.8f, bob, z});
+        transform().setLocalEulerAngles({0.0f, cycle < length ? 0.0f : 180.0f, 0.0f});
+    }
+};
+
+// Turns a box slowly, so the lighting is seen to move over its faces.
+class PreviewSpinner : public engine::Component {
+public:
+    float degreesPerSecond = 40.0f;
+    void Update() override {
+        transform().setLocalEulerAngles({0.0f, engine::Time::time() * degreesPerSecond, 0.0f});
+    }
+};
+
+// Switches between the wide and the close camera every few seconds (the brain blends).
+class PreviewDirector : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> wide, close;
+    float period = 5.0f;
+    void Update() override {
+        const bool useClose = std::fmod(engine::Time::time(), period * 2.0f) >= period;
+        if (close && close->activeSelf() != useClose) close->SetActive(useClose);
+        if (wide && !wide->activeSelf()) wide->SetActive(true);
+    }
+};
+
+}  // namespace
+
+void BuildPreviewScene(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterPreviewSprites(engine.system<engine::SpriteLibrary>());
+
+    // ---- environment: a soft pastel sky with a warm sun, pink haze in the distance
+    auto& rs = engine.system<engine::RenderSettings>();
+    rs.skybox.name = "Preview Sky";
+    rs.skybox.topColor = Hex(0x6fa8ff);
+    rs.skybox.horizonColor = Hex(0xffd6e6);
+    rs.skybox.bottomColor = Hex(0xe8c9e6);
+    rs.skybox.sun = true;
+    rs.skybox.sunDirection = {-0.45f, -0.35f, -0.8f};
+    rs.skybox.sunColor = Hex(0xfff3d6);
+    rs.skybox.sunSize = 0.05f;
+    rs.fog = true;
+    rs.fogColor = Hex(0xf6d3e4);
+    rs.fogStartDistance = 18.0f;
+    rs.fogEndDistance = 90.0f;
+    rs.ambientLight = Hex(0x8a86a8);
+
+    engine::GameObject& sun = scene.CreateGameObject("Sun");
+    auto& light = sun.AddComponent<engine::Light>();
+    light.direction = {-0.5f, -0.75f, 0.45f};
+    light.color = {1.0f, 0.93f, 0.82f};
+    light.intensity = 1.05f;
+    light.ambientColor = {0.62f, 0.58f, 0.72f};
+
+    // ---- ground, runway, stations
+    Thing(scene, "Ground", Box({120.0f, 0.2f, 160.0f}, Hex(0xc9e8c0)), {0.0f, -0.7f, 40.0f});
+    engine::GameObject& runway = Thing(scene, "Runway", Box({4.6f, 0.6f, 30.0f}, Hex(0xfff4f8)), {0.0f, -0.3f, 11.0f});
+    Thing(scene, "RunwayStripe", Box({0.25f, 0.02f, 30.0f}, Hex(0xff7eb6)), {0.0f, 0.31f, 0.0f}, &runway.transform());
+    Thing(scene, "RunwayEdgeL", Box({0.18f, 0.66f, 30.0f}, Hex(0xb79cff)), {-2.36f, 0.0f, 0.0f}, &runway.transform());
+    Thing(scene, "RunwayEdgeR", Box({0.18f, 0.66f, 30.0f}, Hex(0xb79cff)), {2.36f, 0.0f, 0.0f}, &runway.transform());
+    for (int i = 0; i < 2; ++i) {
+        const float z = 6.0f + static_cast<float>(i) * 9.0f;
+        engine::GameObject& arch = scene.CreateGameObject(i == 0 ? "StationArch1" : "StationArch2");
+        arch.transform().setLocalPosition({0.0f, 0.0f, z});
+        const glm::vec4 c = i == 0 ? Hex(0x7cc8ff) : Hex(0xffc93c);
+        Thing(scene, "PostL", Box({0.35f, 3.6f, 0.35f}, c), {-2.5f, 1.8f, 0.0f}, &arch.transform());
+        Thing(scene, "PostR", Box({0.35f, 3.6f, 0.35f}, c), {2.5f, 1.8f, 0.0f}, &arch.transform());
+        Thing(scene, "Beam", Box({5.4f, 0.5f, 0.4f}, Hex(0xffffff)), {0.0f, 3.7f, 0.0f}, &arch.transform());
+    }
+
+    // ---- a few gift boxes beside the runway, one turning
+    const glm::vec4 giftColors[4] = {Hex(0xff6b6b), Hex(0x6ee7c8), Hex(0xffe066), Hex(0xb79cff)};
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        engine::GameObject& g = Thing(scene, "Gift", Box({0.9f, 0.9f, 0.9f}, giftColors[i]),
+                                      {side * 3.6f, -0.15f, 2.0f + static_cast<float>(i) * 4.0f}, nullptr, true);
+        Thing(scene, "Ribbon", Box({0.95f, 0.2f, 0.95f}, Hex(0xffffff)), {0.0f, 0.1f, 0.0f}, &g.transform());
+        if (i == 1) g.AddComponent<PreviewSpinner>();
+    }
+    // Trees far off, to show the fog.
+    for (int i = 0; i < 10; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        engine::GameObject& tree = scene.CreateGameObject("Tree");
+        tree.transform().setLocalPosition({side * (8.0f + static_cast<float>(i % 3) * 3.0f), -0.6f, static_cast<float>(i) * 7.0f});
+        Thing(scene, "Trunk", Cylinder(0.25f, 0.2f, 1.4f, Hex(0xa8703f)), {0, 0, 0}, &tree.transform());
+        Thing(scene, "Crown", Sphere(1.3f, Hex(0x5cc96b), {1.0f, 1.2f, 1.0f}), {0, 2.2f, 0}, &tree.transform());
+    }
+
+    // ---- the figure: a rounded stand-in with a name tag and a heart over its head
+    engine::GameObject& runner = scene.CreateGameObject("Runner");
+    runner.AddComponent<PreviewWalker>();
+    runner.AddComponent<engine::BlobShadow>().radius = 0.55f;
+    Thing(scene, "Legs", Box({0.5f, 0.7f, 0.3f}, Hex(0x34407a)), {0.0f, 0.35f, 0.0f}, &runner.transform(), true);
+    Thing(scene, "Body", Sphere(0.42f, Hex(0xff7eb6), {1.0f, 1.25f, 0.8f}), {0.0f, 1.05f, 0.0f}, &runner.transform(), true);
+    Thing(scene, "Head", Sphere(0.3f, Hex(0xffd2b3)), {0.0f, 1.75f, 0.0f}, &runner.transform(), true);
+    Thing(scene, "Hair", Sphere(0.32f, Hex(0x6b3e2e), {1.0f, 0.7f, 1.05f}), {0.0f, 1.88f, -0.04f}, &runner.transform(), true);
+    engine::GameObject& tag = scene.CreateGameObject("NameTag", &runner.transform());
+    tag.transform().setLocalPosition({0.0f, 2.45f, 0.0f});
+    auto& tagText = tag.AddComponent<engine::WorldText>("You", 0.38f);
+    tagText.color = Hex(0xffffff);
+    engine::GameObject& heart = scene.CreateGameObject("Heart", &runner.transform());
+    heart.transform().setLocalPosition({0.0f, 2.95f, 0.0f});
+    auto& heartSprite = heart.AddComponent<engine::SpriteRenderer>("preview_heart", glm::vec2(0.45f));
+    heartSprite.billboard = true;
+
+    // ---- particles: confetti at the end platform, sparkles that glow (additive)
+    engine::GameObject& confetti = scene.CreateGameObject("Confetti");
+    confetti.transform().setLocalPosition({0.0f, 0.5f, 24.0f});
+    engine::ParticleSettings cs;
+    cs.looping = true;
+    cs.duration = 2.0f;
+    cs.rate = 60.0f;
+    cs.lifetimeMin = 1.6f;
+    cs.lifetimeMax = 2.4f;
+    cs.speedMin = 3.0f;
+    cs.speedMax = 5.5f;
+    cs.spreadAngle = 35.0f;
+    cs.startSize = 0.22f;
+    cs.endSize = 0.12f;
+    cs.startColor = Hex(0xffe066);
+    cs.endColor = Hex(0xff3d8b, 0.0f);
+    cs.gravity = {0.0f, -4.0f, 0.0f};
+    confetti.AddComponent<engine::ParticleEffect>(cs);
+    engine::GameObject& sparkles = scene.CreateGameObject("Sparkles", &runner.transform());
+    sparkles.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    engine::ParticleSettings ss;
+    ss.looping = true;
+    ss.rate = 25.0f;
+    ss.lifetimeMin = 0.5f;
+    ss.lifetimeMax = 0.9f;
+    ss.speedMin = 0.4f;
+    ss.speedMax = 1.2f;
+    ss.spreadAngle = 180.0f;
+    ss.emitRadius = 0.5f;
+    ss.startSize = 0.16f;
+    ss.endSize = 0.02f;
+    ss.startColor = Hex(0xfff3b0);
+    ss.endColor = Hex(0xff7eb6, 0.0f);
+    ss.additive = true;
+    sparkles.AddComponent<engine::ParticleEffect>(ss);
+
+    // ---- cameras: a wide view down the runway and a close one on the figure
+    engine::GameObject& cam = scene.CreateGameObject("Main Camera");
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.fieldOfView = 55.0f;
+    camera.nearClipPlane = 0.1f;
+    camera.farClipPlane = 300.0f;
+    cam.AddComponent<engine::CameraBrain>().defaultBlend.time = 1.5f;
+
+    engine::GameObject& wide = scene.CreateGameObject("VcamWide");
+    wide.transform().setLocalPosition({0.0f, 5.2f, -7.0f});
+    wide.transform().LookAt({0.0f, 0.5f, 8.0f});
+    wide.AddComponent<engine::VirtualCamera>().fieldOfView = 55.0f;
+    engine::GameObject& close = scene.CreateGameObject("VcamClose");
+    auto& vclose = close.AddComponent<engine::VirtualCamera>();
+    vclose.follow = engine::Ref<engine::GameObject>(runner);
+    vclose.lookAt = engine::Ref<engine::GameObject>(runner);
+    vclose.followOffset = {2.6f, 2.6f, -4.2f};
+    vclose.lookAtOffset = {0.0f, 1.2f, 0.0f};
+    vclose.fieldOfView = 45.0f;
+    vclose.followDamping = 0.3f;
+    close.SetActive(false);
+    auto& director = scene.CreateGameObject("Director").AddComponent<PreviewDirector>();
+    director.wide = engine::Ref<engine::GameObject>(wide);
+    director.close = engine::Ref<engine::GameObject>(close);
+}
+
+std::string ChoosePlayScene(engine::SceneRegistry& registry) {
+    if (registry.Find("GamePlay")) return "GamePlay";
+    if (!registry.Find(kPreviewSceneName)) registry.Register(kPreviewSceneName, BuildPreviewScene);
+    return kPreviewSceneName;
+}
+
+}  // namespace dressup
