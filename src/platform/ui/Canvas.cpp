@@ -59,11 +59,12 @@ void Canvas::Relayout() {
         // The canvas object sits where its lower-left corner is the world origin, so world
         // positions of its elements read in canvas units.
         const Rect r = rt.rect();
-        const glm::vec3 place(-r.x, -r.y, transform().localPosition().z);
-        if (transform().parent())
-            transform().setPosition(place);
-        else
-            transform().setLocalPosition(place);
+        if (transform().parent()) {
+            transform().setPosition(glm::vec3(-r.x, -r.y, transform().position().z));
+            rt.anchoredPosition();  // adopts the place
+        } else {
+            rt.setAnchoredPosition({-r.x, -r.y});
+        }
     }
     rt.RefreshSubtree();
 }

@@ -180,10 +180,7 @@ void RectTransform::SyncSubtree() const {
     SyncChildren();
 }
 
-void RectTransform::RefreshSubtree() const {
-    Push(ParentRectNow());
-    PushChildren();
-}
+void RectTransform::RefreshSubtree() const { PushChildren(); }
 
 template <class Fn>
 void RectTransform::ChangeLayout(Fn fn) {
@@ -306,6 +303,8 @@ void RectTransform::SetParent(RectTransform* parent, bool keepScreenPlace) {
         return;
     }
     const glm::vec2 place(CanvasMatrix() * glm::vec3(0.0f, 0.0f, 1.0f));
+    const glm::vec2 oldSize = size();
+    SyncChildren();
     transform().SetParent(target, true);
     if (parent) {
         // Canvas units rather than world ones: the canvas object need not sit at its place.
@@ -314,7 +313,10 @@ void RectTransform::SetParent(RectTransform* parent, bool keepScreenPlace) {
         const glm::vec3& old = transform().localPosition();
         transform().setLocalPosition(glm::vec3(lp, old.z));
     }
-    anchoredPosition();  // adopts the new place
+    const Rect pr = ParentRectNow();
+    Sync(pr);  // adopts the new place
+    sizeDelta_ = oldSize - (anchorMax_ - anchorMin_) * pr.size();  // and keeps the size
+    PushChildren();
 }
 
 RectTransform& CreateRect(std::string name, Transform* parent) {

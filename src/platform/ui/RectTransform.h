@@ -67,12 +67,13 @@ public:
     Canvas* canvas() const;
     RectTransform* parentRect() const;
 
-    // Re-parents under `parent`, keeping the place on screen (or the anchored position).
+    // Re-parents under `parent`, keeping the place and size on screen (or else the anchored
+    // position and sizeDelta).
     void SetParent(RectTransform* parent, bool keepScreenPlace = true);
 
-    // Around a change that moves every anchor of this subtree (the canvas size): reads
-    // Transform edits of the subtree under the old layout, then writes every position again
-    // from the anchored positions.
+    // Around a change that moves every anchor below this element (the canvas size): reads
+    // Transform edits of the subtree under the old layout, then writes every position below
+    // again from the anchored positions.
     void SyncSubtree() const;
     void RefreshSubtree() const;
 
