@@ -73,12 +73,16 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 void Scene::Activate() {
     activated_ = true;
     loadTime_ = engine_.time().time;
-    // Awake and enable every object in creation order; objects made meanwhile are handled
-    // as they are attached (the scene is already active), and skipped here once awoken.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& o = *objects_[i];
-        if (!o.activeInHierarchy() || o.destroyRequested()) continue;
-        for (std::size_t k = 0; k < o.components_.size(); ++k) o.Activate(*o.components_[k]);
+    // Awake and enable every object in creation order. A snapshot: a handler may move an
+    // object to the persistent scene (keeping it across loads) while this runs; destroys
+    // wait until the activation is over, so every pointer stays valid. Objects made
+    // meanwhile are handled as they are attached (the scene is already active).
+    std::vector<GameObject*> snapshot;
+    snapshot.reserve(objects_.size());
+    for (const auto& o : objects_) snapshot.push_back(o.get());
+    for (GameObject* o : snapshot) {
+        if (!o->activeInHierarchy() || o->destroyRequested()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) o->Activate(*o->components_[k]);
     }
 }
 
