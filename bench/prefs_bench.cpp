@@ -19,7 +19,8 @@ class BenchDir {
 public:
     BenchDir() {
         const char* env = std::getenv("DRESSUP_BENCH_DIR");
-        const std::filesystem::path base = env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
         std::string templ = (base / "dressup-bench-XXXXXX").string();
         if (mkdtemp(templ.data())) path = templ;
     }

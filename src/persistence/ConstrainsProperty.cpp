@@ -11,11 +11,19 @@
 using engine::PlayerPrefs;
 
 namespace {
-bool IsOne(const char* key) { return PlayerPrefs::GetInt(key, 0) == 1; }
-void StoreOne(const char* key, bool v) { PlayerPrefs::SetInt(key, v ? 1 : 0); }
-bool IsZero(const char* key) { return PlayerPrefs::GetInt(key, 0) == 0; }
+bool IsOne(const char* key) {
+    return PlayerPrefs::GetInt(key, 0) == 1;
+}
+void StoreOne(const char* key, bool v) {
+    PlayerPrefs::SetInt(key, v ? 1 : 0);
+}
+bool IsZero(const char* key) {
+    return PlayerPrefs::GetInt(key, 0) == 0;
+}
 }  // namespace
 
+// One accessor a line: the table reads like the key table it implements.
+// clang-format off
 // ---- ints
 int ConstrainsProperty::Level() { return PlayerPrefs::GetInt(KeyLevel, 0); }
 void ConstrainsProperty::Level(int v) { PlayerPrefs::SetInt(KeyLevel, v); }
@@ -84,6 +92,8 @@ bool ConstrainsProperty::IsMusicOn() { return IsZero(StringUtility::PlayerPerfab
 bool ConstrainsProperty::IsSoundOn() { return IsZero(StringUtility::PlayerPerfabsKeySound); }
 bool ConstrainsProperty::IsVibrateOn() { return IsZero(StringUtility::PlayerPerfabsKeyVibrate); }
 
+// clang-format on
+
 // ---- composed keys
 const std::string& ConstrainsProperty::ComposeKey(const char* prefix, int number) {
     stringBuilder.clear();
@@ -94,9 +104,15 @@ const std::string& ConstrainsProperty::ComposeKey(const char* prefix, int number
     return stringBuilder;
 }
 
-bool ConstrainsProperty::IsUnlockLevel(int lv) { return PlayerPrefs::GetInt(ComposeKey(KeyLevelUnlockPrefix, lv), 0) == 1; }
-void ConstrainsProperty::SetUnlockLevel(int lv) { PlayerPrefs::SetInt(ComposeKey(KeyLevelUnlockPrefix, lv), 1); }
-void ConstrainsProperty::SetMeleeOpen(int id, int value) { PlayerPrefs::SetInt(ComposeKey(KeyNumberTypePet, id), value); }
+bool ConstrainsProperty::IsUnlockLevel(int lv) {
+    return PlayerPrefs::GetInt(ComposeKey(KeyLevelUnlockPrefix, lv), 0) == 1;
+}
+void ConstrainsProperty::SetUnlockLevel(int lv) {
+    PlayerPrefs::SetInt(ComposeKey(KeyLevelUnlockPrefix, lv), 1);
+}
+void ConstrainsProperty::SetMeleeOpen(int id, int value) {
+    PlayerPrefs::SetInt(ComposeKey(KeyNumberTypePet, id), value);
+}
 void ConstrainsProperty::SetRangerOpen(int id, int value) {
     PlayerPrefs::SetInt(ComposeKey(KeyNumberTypePlayer, id), value);
 }
@@ -117,7 +133,9 @@ void ConstrainsProperty::CheckTrialCharacter() {
     if (IdTrialCharacter > 0) ResetCharacterTrial();
 }
 
-void ConstrainsProperty::ResetCharacterTrial() { IdTrialCharacter = -1; }
+void ConstrainsProperty::ResetCharacterTrial() {
+    IdTrialCharacter = -1;
+}
 
 void ConstrainsProperty::SetLayerRecursively(engine::GameObject& obj, int layer) {
     obj.setLayer(layer);
@@ -128,11 +146,17 @@ std::string ConstrainsProperty::GetStreamingPath() {
     return "jar:file://" + engine::AppService::Current().dataPath() + "!/assets/";
 }
 
-std::string ConstrainsProperty::GetPersistentPath() { return engine::AppService::Current().persistentDataPath() + "/"; }
+std::string ConstrainsProperty::GetPersistentPath() {
+    return engine::AppService::Current().persistentDataPath() + "/";
+}
 
-int ConstrainsProperty::getSDKInt() { return engine::AppService::Current().sdkInt(); }
+int ConstrainsProperty::getSDKInt() {
+    return engine::AppService::Current().sdkInt();
+}
 
-std::string ConstrainsProperty::echoServer() { return engine::EchoUrl(); }
+std::string ConstrainsProperty::echoServer() {
+    return engine::EchoUrl();
+}
 
 bool ConstrainsProperty::CheckInternetConnection() {
     return engine::AppService::Current().internetReachability() != engine::NetworkReachability::NotReachable;

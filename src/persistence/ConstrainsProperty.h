@@ -133,8 +133,8 @@ public:
     static bool IsVibrateOn();  // "Vibrate": the haptics switch
 
     // ---- composed keys (prefix followed by the decimal number), built in one shared buffer
-    static bool IsUnlockLevel(int lv);  // "LevelUnlock<lv>" == 1
-    static void SetUnlockLevel(int lv);  // "LevelUnlock<lv>" = 1
+    static bool IsUnlockLevel(int lv);             // "LevelUnlock<lv>" == 1
+    static void SetUnlockLevel(int lv);            // "LevelUnlock<lv>" = 1
     static void SetMeleeOpen(int id, int value);   // "KeyNumberTypePet<id>" = value
     static void SetRangerOpen(int id, int value);  // "KeyNumberTypePlayer<id>" = value
 

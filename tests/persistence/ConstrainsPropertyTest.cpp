@@ -170,9 +170,7 @@ TEST_F(ProgressStore, RunValuesAndTrialCharacter) {
     EXPECT_EQ(CP::CurrencyBonusEndGame, 10.0f);
     EXPECT_EQ(CP::layerTuto, 9);
 
-    const struct {
-        int before, after;
-    } trials[] = {{0, 0}, {4, -1}, {1, -1}, {-1, -1}};
+    const struct { int before, after; } trials[] = {{0, 0}, {4, -1}, {1, -1}, {-1, -1}};
     for (const auto& t : trials) {
         CP::IdTrialCharacter = t.before;
         CP::CheckTrialCharacter();

@@ -21,9 +21,7 @@ public:
 };
 
 TEST_F(StartupSettings, NeverSleepsAndRunsAtSixtyOrTheFasterDisplayRate) {
-    const struct {
-        int refresh, target;
-    } cases[] = {{120, 120}, {90, 90}, {61, 61}, {60, 60}, {30, 60}};
+    const struct { int refresh, target; } cases[] = {{120, 120}, {90, 90}, {61, 61}, {60, 60}, {30, 60}};
     for (const auto& c : cases) {
         auto& app = engine::AppService::Install(std::make_unique<engine::RecordingAppService>());
         app.refresh = c.refresh;

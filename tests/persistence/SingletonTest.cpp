@@ -88,9 +88,8 @@ TEST(Singleton, InstanceBeforeTheCreationHandlerFindsTheComponentAndKeepsIt) {
 TEST(Singleton, AfterASceneChangeTheNewScenesComponentIsTheInstance) {
     engine::Engine engine;
     for (const char* name : {"A", "B"})
-        engine.sceneManager().registry().Register(name, [](engine::Scene& s) {
-            s.CreateGameObject("manager").AddComponent<Manager>();
-        });
+        engine.sceneManager().registry().Register(
+            name, [](engine::Scene& s) { s.CreateGameObject("manager").AddComponent<Manager>(); });
     engine.sceneManager().LoadSceneNow("A");
     engine::Ref<Manager> inA = Manager::Instance();
     ASSERT_TRUE(inA);

@@ -24,8 +24,12 @@ void GlobalInit() {
     (void)initialised;
 }
 
-CURL* Easy(void* p) { return static_cast<CURL*>(p); }
-CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
+CURL* Easy(void* p) {
+    return static_cast<CURL*>(p);
+}
+CURLM* Multi(void* p) {
+    return static_cast<CURLM*>(p);
+}
 }  // namespace
 
 std::string EchoUrl() {
@@ -34,7 +38,9 @@ std::string EchoUrl() {
     return kDefaultEchoUrl;
 }
 
-void SetEchoUrl(std::string url) { EchoOverride() = std::move(url); }
+void SetEchoUrl(std::string url) {
+    EchoOverride() = std::move(url);
+}
 
 HeadRequest::HeadRequest(const std::string& url, long timeoutMs) : url_(url) {
     GlobalInit();
@@ -66,7 +72,9 @@ HeadRequest::HeadRequest(const std::string& url, long timeoutMs) : url_(url) {
     }
 }
 
-HeadRequest::~HeadRequest() { Release(); }
+HeadRequest::~HeadRequest() {
+    Release();
+}
 
 void HeadRequest::Release() {
     if (multi_ && easy_) curl_multi_remove_handle(Multi(multi_), Easy(easy_));
@@ -79,7 +87,9 @@ void HeadRequest::Release() {
     multi_ = nullptr;
 }
 
-int HeadRequest::LiveCount() { return g_liveRequests; }
+int HeadRequest::LiveCount() {
+    return g_liveRequests;
+}
 
 bool HeadRequest::Poll() {
     if (done_) return true;

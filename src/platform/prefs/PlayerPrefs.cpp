@@ -24,7 +24,8 @@ PrefsBackend& PlayerPrefs::Backend() {
 }
 
 PrefsBackend& PlayerPrefs::Install(std::unique_ptr<PrefsBackend> backend) {
-    ENGINE_ASSERT(backend, "PlayerPrefs::Install needs a backend: use PlayerPrefs::Reset() for a fresh in-memory store");
+    ENGINE_ASSERT(backend,
+                  "PlayerPrefs::Install needs a backend: use PlayerPrefs::Reset() for a fresh in-memory store");
     auto& b = Installed();
     b.reset();  // close the old store before the new one takes over (it may be the same file)
     b = std::move(backend);
@@ -53,14 +54,22 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return v ? *v : std::string(defaultValue);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Backend().Find(key) != nullptr; }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Backend().Find(key) != nullptr;
+}
 
-bool PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { return Backend().Write(key, value); }
-bool PlayerPrefs::SetFloat(std::string_view key, float value) { return Backend().Write(key, value); }
+bool PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+    return Backend().Write(key, value);
+}
+bool PlayerPrefs::SetFloat(std::string_view key, float value) {
+    return Backend().Write(key, value);
+}
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     return Backend().Write(key, std::string(value));
 }
 
-std::vector<PrefEntry> PlayerPrefs::Dump() { return Backend().Entries(); }
+std::vector<PrefEntry> PlayerPrefs::Dump() {
+    return Backend().Entries();
+}
 
 }  // namespace engine

@@ -9,17 +9,23 @@ namespace engine {
 
 PrefType TypeOf(const PrefValue& value) {
     switch (value.index()) {
-        case 0: return PrefType::Int;
-        case 1: return PrefType::Float;
-        default: return PrefType::String;
+        case 0:
+            return PrefType::Int;
+        case 1:
+            return PrefType::Float;
+        default:
+            return PrefType::String;
     }
 }
 
 const char* ToString(PrefType type) {
     switch (type) {
-        case PrefType::Int: return "int";
-        case PrefType::Float: return "float";
-        case PrefType::String: return "string";
+        case PrefType::Int:
+            return "int";
+        case PrefType::Float:
+            return "float";
+        case PrefType::String:
+            return "string";
     }
     return "?";
 }
@@ -61,7 +67,9 @@ std::vector<PrefEntry> PrefsBackend::Entries() const {
     return out;
 }
 
-void PrefsBackend::Load(std::string key, PrefValue value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+void PrefsBackend::Load(std::string key, PrefValue value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+}
 
 bool MemoryPrefs::Persist(std::string_view key, const PrefValue& /*value*/) {
     if (!failWrites_) return true;

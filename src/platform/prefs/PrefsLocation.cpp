@@ -33,6 +33,8 @@ std::filesystem::path ResolveDataDir(std::string_view flagDir) {
     return base / kOrganisationName / kGameFolderName;
 }
 
-std::filesystem::path PrefsFilePath(const std::filesystem::path& dataDir) { return dataDir / kPrefsFileName; }
+std::filesystem::path PrefsFilePath(const std::filesystem::path& dataDir) {
+    return dataDir / kPrefsFileName;
+}
 
 }  // namespace engine

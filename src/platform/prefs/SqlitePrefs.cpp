@@ -94,7 +94,8 @@ std::optional<PrefValue> ParseRow(const std::string& type, sqlite3_stmt* s, std:
     } else if (type == "float") {
         if (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)
             return PrefValue(static_cast<float>(sqlite3_column_double(s, 2)));
-        if (kind == SQLITE_TEXT && ColumnText(s, 2) == kNanText) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+        if (kind == SQLITE_TEXT && ColumnText(s, 2) == kNanText)
+            return PrefValue(std::numeric_limits<float>::quiet_NaN());
         rule = "a float must be a number";
     } else if (type == "string") {
         if (kind == SQLITE_TEXT) return PrefValue(ColumnText(s, 2));
@@ -143,7 +144,9 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file, SqlitePrefsOptions options)
                  "changes live in memory for this run only");
 }
 
-SqlitePrefs::~SqlitePrefs() { Close(); }
+SqlitePrefs::~SqlitePrefs() {
+    Close();
+}
 
 void SqlitePrefs::Close() {
     sqlite3_finalize(upsert_);
@@ -155,11 +158,11 @@ void SqlitePrefs::Close() {
 SqlitePrefs::OpenResult SqlitePrefs::TryOpen(OpenMode mode, std::string& reason) {
     Close();
     const bool readWrite = mode == OpenMode::ReadWrite;
-    int rc = mode == OpenMode::Immutable
-                 ? sqlite3_open_v2(ImmutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                 : sqlite3_open_v2(file_.c_str(), &db_,
-                                   readWrite ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY,
-                                   nullptr);
+    int rc =
+        mode == OpenMode::Immutable
+            ? sqlite3_open_v2(ImmutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+            : sqlite3_open_v2(file_.c_str(), &db_,
+                              readWrite ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY, nullptr);
     auto fail = [&](int code, const std::string& why) {
         reason = why;
         const bool corrupt = IsCorruption(code);
@@ -188,7 +191,8 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(OpenMode mode, std::string& reason)
         if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db_));
         if (ColumnText(journal.s, 0) != "wal") return fail(SQLITE_CANTOPEN, "the WAL journal cannot be created");
 
-        const char* sync = options_.synchronous == PrefsSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        const char* sync =
+            options_.synchronous == PrefsSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
         rc = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
         if (options_.maxPageCount > 0) {

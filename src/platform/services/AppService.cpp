@@ -23,6 +23,8 @@ void AppService::InstallService(std::unique_ptr<AppService> service) {
     Installed() = std::move(service);
 }
 
-void AppService::Reset() { Installed().reset(); }
+void AppService::Reset() {
+    Installed().reset();
+}
 
 }  // namespace engine

@@ -35,7 +35,9 @@ HeadlessAppService::HeadlessAppService(AppSettings settings) : settings_(std::mo
     if (settings_.persistentDataPath.empty()) settings_.persistentDataPath = ResolveDataDir().string();
 }
 
-void HeadlessAppService::setLogEnabled(bool enabled) { Log::SetEnabled(enabled); }
+void HeadlessAppService::setLogEnabled(bool enabled) {
+    Log::SetEnabled(enabled);
+}
 
 bool HeadlessAppService::openURL(std::string_view url) {
     Log::Info("open address (headless build, no browser): " + std::string(url));

@@ -131,8 +131,8 @@ TEST_F(HttpProbe, OnlineOnlyWhenTheFinalStatusIs200) {
         const char* path;
         bool online;
     } cases[] = {
-        {"/ok", true},       {"/nocontent", false}, {"/missing", false},        {"/broken", false},
-        {"/moved", true},    {"/moved-nocontent", false},
+        {"/ok", true},      {"/nocontent", false}, {"/missing", false},
+        {"/broken", false}, {"/moved", true},      {"/moved-nocontent", false},
     };
     for (const auto& c : cases) {
         const ProbeRun run = RunProbe(Url(c.path));

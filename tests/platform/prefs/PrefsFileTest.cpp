@@ -11,8 +11,8 @@
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsLocation.h"
-#include "platform/prefs/SqlitePrefs.h"
 #include "platform/prefs/PrefsTestUtil.h"
+#include "platform/prefs/SqlitePrefs.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -94,8 +94,12 @@ TEST_F(PrefsFile, ADamagedFileIsMovedAsideWithItsWalAndShmAndTheGameStartsOnDefa
              ASSERT_GT(fs::file_size(f), 12000u);
              fs::resize_file(f, 6000);  // cut through the middle of its pages
          }},
-        {"cut to a part of the header", [](const fs::path& f) {
-             { SqlitePrefs good(f); good.Write("COINS", 5); }
+        {"cut to a part of the header",
+         [](const fs::path& f) {
+             {
+                 SqlitePrefs good(f);
+                 good.Write("COINS", 5);
+             }
              fs::resize_file(f, 60);
          }},
     };
@@ -151,8 +155,9 @@ TEST_F(PrefsFile, AFolderThatCannotBeWrittenKeepsTheGameRunningInMemory) {
 }
 
 TEST_F(PrefsFile, AReadOnlyFolderServesTheStoredValuesAndRefusesWrites) {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root: permission bits do not stop root from writing "
-                                        "(the not-a-folder case above covers the failing writes)";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root: permission bits do not stop root from writing "
+                        "(the not-a-folder case above covers the failing writes)";
     prefstest::TempDir dir;
     const fs::path file = dir / "prefs.db";
     {

@@ -7,8 +7,8 @@
 
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/SqlitePrefs.h"
 #include "platform/prefs/PrefsTestUtil.h"
+#include "platform/prefs/SqlitePrefs.h"
 
 using engine::PlayerPrefs;
 using engine::PrefType;
