@@ -1,7 +1,9 @@
 // `get` fields of UI elements: text, image fill and sprite, the alpha a person sees (the
-// graphic's own times every canvas group above), colour, and the rectangle in canvas units.
+// graphic's own times every canvas group above), colour, the rectangle in canvas units, and
+// whether a button can be pressed (with the reason when not).
 #include "app/Driver.h"
 #include "app/DriverState.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -39,6 +41,13 @@ void AddUiGetFields(DriverExtensions& ext) {
         if (!g && !o.GetComponent<engine::CanvasGroup>()) return;
         out["alpha"] = Rounded((g ? g->alpha() : 1.0f) * GroupAlpha(o), 5);
         if (g) out["color"] = engine::colors::ToHex(g->color());
+    });
+    ext.AddComponentFields<engine::Button>("button", [](const engine::Button& b, DriverJson& out) {
+        DriverJson button;
+        const std::string why = b.WhyNotPressable();
+        button["interactable"] = why.empty();
+        if (!why.empty()) button["reason"] = why;
+        out["button"] = std::move(button);
     });
     ext.AddComponentFields<engine::RectTransform>("rect", [](const engine::RectTransform& r, DriverJson& out) {
         const engine::Rect c = r.GetCanvasRect();

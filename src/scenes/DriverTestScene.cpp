@@ -2,13 +2,18 @@
 // reads or presses. Its tests rely on these names:
 //   Canvas/btnOk   a button that logs "btnOk pressed", 400x150 at the canvas centre,
 //                  200 units down (canvas rect 340,685 .. 740,835)
+//   Canvas/btnOff  a button that is not interactable
+//   Canvas/dragArea a 1080x300 strip at the bottom that logs "dragArea dragged by DX"
 //   Canvas/hidden  an inactive image
 //   Canvas/label   a text "Ready"
 //   Canvas/fillBar an image of sprite "bar" filled to 0.5, alpha 0.8
 //   lateObject     inactive until 1.0 s after the scene starts (timed routine of "Timer")
 //   figure         an animator in state "Idle" with a bool "walk" and a float "speed"
 //   sparkle        a particle burst that has ended 1 s after the scene starts
+// and "Timer" logs "Escape pressed" on a frame in which that key went down.
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -16,6 +21,8 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/ParticleEffect.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +40,9 @@ public:
     float delay = 1.0f;
 
     void Start() override { StartCoroutine(RevealLater()); }
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::Key::Escape)) engine::Log::Info("Escape pressed");
+    }
 
 private:
     engine::Routine RevealLater() {
@@ -42,6 +52,20 @@ private:
             engine::Log::Info("lateObject shown");
         }
     }
+};
+
+// Logs how far a drag over it went, in reference-canvas units.
+class DriverTestDragLog : public engine::Component, public engine::IPointerDownHandler, public engine::IDragHandler,
+                          public engine::IEndDragHandler {
+public:
+    void OnPointerDown(engine::PointerEventData& e) override { _startX = e.referencePosition.x; }
+    void OnDrag(engine::PointerEventData&) override {}
+    void OnEndDrag(engine::PointerEventData& e) override {
+        engine::Log::Info("dragArea dragged by " + std::to_string(std::lround(e.referencePosition.x - _startX)));
+    }
+
+private:
+    float _startX = 0.0f;
 };
 
 }  // namespace
@@ -56,6 +80,20 @@ void BuildDriverTestScene(engine::Scene& scene) {
     ok.setSizeDelta({400.0f, 150.0f});
     ok.setAnchoredPosition({0.0f, -200.0f});
     ok.gameObject().AddComponent<engine::Image>(engine::Sprite("button"));
+    ok.gameObject().AddComponent<engine::Button>().onClick.AddListener([] { engine::Log::Info("btnOk pressed"); });
+
+    engine::RectTransform& off = engine::CreateRect("btnOff", canvas);
+    off.setAnchoredPosition({300.0f, -200.0f});
+    off.gameObject().AddComponent<engine::Image>();
+    off.gameObject().AddComponent<engine::Button>().setInteractable(false);
+
+    engine::RectTransform& drag = engine::CreateRect("dragArea", canvas);
+    drag.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    drag.setPivot({0.5f, 0.0f});
+    drag.setSizeDelta({0.0f, 300.0f});
+    drag.setAnchoredPosition({0.0f, 0.0f});
+    drag.gameObject().AddComponent<engine::Image>();
+    drag.gameObject().AddComponent<DriverTestDragLog>();
 
     engine::RectTransform& hidden = engine::CreateRect("hidden", canvas);
     hidden.gameObject().AddComponent<engine::Image>();

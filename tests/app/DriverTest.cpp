@@ -36,7 +36,7 @@ TEST_F(DriverScene, GetAnswersStateOfActiveAndInactiveObjects) {
     EXPECT_EQ(ok["path"], "Canvas/btnOk");
     EXPECT_EQ(ok["active"], true);
     EXPECT_EQ(ok["activeInHierarchy"], true);
-    EXPECT_EQ(ok["position"], DriverJson::parse("[0.0,-200.0,0.0]"));
+    EXPECT_EQ(ok["position"].size(), 3u);  // world position; UI elements are placed by their canvas
 
     const DriverJson hidden = RunOk("get Canvas/hidden");
     EXPECT_EQ(hidden["active"], false);
@@ -61,14 +61,67 @@ TEST_F(DriverScene, GetAnswersStateOfActiveAndInactiveObjects) {
     EXPECT_NE(missing["error"].get<std::string>().find("nowhere"), std::string::npos);
 }
 
-TEST_F(DriverScene, PressRefusesAbsentAndHiddenObjects) {
+TEST_F(DriverScene, PressRunsTheButtonAtOnceAndRefusesWithTheReason) {
     RunOk("load DriverTest");
-    const DriverJson hidden = Run("press hidden");
-    EXPECT_EQ(hidden["ok"], false);
-    EXPECT_NE(hidden["error"].get<std::string>().find("hidden"), std::string::npos) << hidden.dump();
-    const DriverJson absent = Run("press Canvas/nothing");
-    EXPECT_EQ(absent["ok"], false);
-    EXPECT_NE(absent["error"].get<std::string>().find("no object"), std::string::npos) << absent.dump();
+    engine::LogCapture log;
+    const DriverJson pressed = RunOk("press Canvas/btnOk");
+    EXPECT_EQ(pressed["pressed"], "btnOk");
+    EXPECT_EQ(pressed["frame"], 1);  // nothing stepped: the handlers ran before the answer
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "btnOk pressed"), 1);
+
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"press hidden", "hidden"},
+        {"press Canvas/nothing", "no object"},
+        {"press label", "has no button"},
+        {"press btnOff", "not interactable"},
+        {"press", "usage"},
+    };
+    for (const Case& c : refused) {
+        const DriverJson a = Run(c.line);
+        EXPECT_EQ(a["ok"], false) << c.line;
+        EXPECT_NE(a.value("error", "").find(c.error), std::string::npos) << c.line << " -> " << a.dump();
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "btnOk pressed"), 1);
+    EXPECT_EQ(RunOk("get btnOff")["button"],
+              DriverJson::parse(R"({"interactable":false,"reason":"it is not interactable"})"));
+
+    // A canvas group that turns input off refuses the press too, with its reason.
+    engine.Find("Canvas")->AddComponent<engine::CanvasGroup>().interactable = false;
+    EXPECT_EQ(Run("press btnOk")["ok"], false);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "btnOk pressed"), 1);
+}
+
+TEST_F(DriverScene, TapDragAndKeyAreDeliveredInTheNextFrames) {
+    RunOk("load DriverTest");
+    engine::LogCapture log;
+    const DriverJson tap = RunOk("tap 540 760");  // the centre of btnOk
+    EXPECT_EQ(tap["hit"], "btnOk");
+    EXPECT_EQ(tap["frame"], 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "btnOk pressed"), 1);
+
+    EXPECT_TRUE(RunOk("tap 540 1800")["hit"].is_null());
+    EXPECT_TRUE(RunOk("tap -50 99999")["hit"].is_null());  // off the canvas
+    EXPECT_EQ(RunOk("tap 800 760")["hit"], "btnOff");       // taken, but does nothing
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "btnOk pressed"), 1);
+
+    const DriverJson drag = RunOk("drag dragArea -300");
+    EXPECT_EQ(drag["from"], DriverJson::parse("[540.0,150.0]"));
+    EXPECT_EQ(drag["to"], DriverJson::parse("[240.0,150.0]"));
+    EXPECT_TRUE(log.Contains("dragArea dragged by -300"));
+    EXPECT_EQ(Run("drag Timer 10")["ok"], false);  // not a UI element
+    EXPECT_EQ(Run("drag hidden 10")["ok"], false);
+
+    const DriverJson key = RunOk("key esc");
+    EXPECT_EQ(key["key"], "Escape");
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Escape pressed"), 1);
+    RunOk("frames 2");
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Escape pressed"), 1);  // down in one frame only
+    for (const char* line : {"key", "key nope", "key a b", "tap x 1", "tap 1 inf"})
+        EXPECT_EQ(Run(line)["ok"], false) << line;
 }
 
 TEST_F(DriverScene, WaitActiveSucceedsAfterTheRevealAndTimesOutBeforeIt) {
@@ -113,9 +166,10 @@ TEST_F(DriverScene, TreeListsRootsChildrenAndComponents) {
     const DriverJson& roots = tree["objects"];
     ASSERT_EQ(roots.size(), 5u);
     EXPECT_EQ(roots[0]["name"], "Canvas");
-    ASSERT_EQ(roots[0]["children"].size(), 4u);
-    EXPECT_EQ(roots[0]["children"][1]["name"], "hidden");
-    EXPECT_EQ(roots[0]["children"][1]["active"], false);
+    ASSERT_EQ(roots[0]["children"].size(), 6u);
+    EXPECT_EQ(roots[0]["children"][0]["components"], DriverJson::parse(R"(["RectTransform","Image","Button"])"));
+    EXPECT_EQ(roots[0]["children"][3]["name"], "hidden");
+    EXPECT_EQ(roots[0]["children"][3]["active"], false);
     EXPECT_EQ(roots[2]["components"], DriverJson::parse(R"(["DriverTestTimer"])"));
 }
 
@@ -137,6 +191,7 @@ TEST_F(DriverScene, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
         "get",                      // missing name
         "log 1 2",                  // too many words
         "tap 10",                   // missing y
+        "press hidden",             // hidden
     };
     for (const char* line : bad) {
         const DriverJson a = Run(line);
