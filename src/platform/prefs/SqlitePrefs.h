@@ -26,7 +26,8 @@ enum class PrefsSync { Full, Normal };
 
 struct SqlitePrefsOptions {
     // PRAGMA synchronous. FULL syncs the WAL at every commit (a value written survives a
-    // power cut); its median write latency fits a frame (see bench/prefs_bench.cpp).
+    // power cut). Its median write latency fits a 16.7 ms frame many times over (measured by
+    // bench/prefs_bench.cpp on the development machine: FULL about 0.29 ms, NORMAL 0.07 ms).
     PrefsSync synchronous = PrefsSync::Full;
     int busyTimeoutMs = 1000;
     // PRAGMA max_page_count; 0 leaves it alone. A small cap makes writes fail exactly like
