@@ -68,7 +68,9 @@ DriverJson Roots(const engine::Scene& scene) {
     return list;
 }
 
-DriverJson Vec3(const glm::vec3& v) { return DriverJson::array({Rounded(v.x, 5), Rounded(v.y, 5), Rounded(v.z, 5)}); }
+DriverJson Vec3(const glm::vec3& v) {
+    return DriverJson::array({Rounded(v.x, 5), Rounded(v.y, 5), Rounded(v.z, 5)});
+}
 
 void RequireArgs(const DriverCommandLine& c, std::size_t min, const char* usage) {
     if (c.argc() < min) throw DriverError(std::string("usage: ") + usage);

@@ -12,10 +12,13 @@ namespace {
 
 DriverJson ParameterValue(const engine::AnimatorParameterValue& p) {
     switch (p.type) {
-        case engine::AnimatorParameterType::Float: return Rounded(p.floatValue, 5);
-        case engine::AnimatorParameterType::Int: return p.intValue;
+        case engine::AnimatorParameterType::Float:
+            return Rounded(p.floatValue, 5);
+        case engine::AnimatorParameterType::Int:
+            return p.intValue;
         case engine::AnimatorParameterType::Bool:
-        case engine::AnimatorParameterType::Trigger: return p.boolValue;
+        case engine::AnimatorParameterType::Trigger:
+            return p.boolValue;
     }
     return nullptr;
 }

@@ -40,8 +40,8 @@ public:
 // the line (a name or a text may hold spaces).
 struct DriverCommandLine {
     std::string line;
-    std::vector<std::string> words;           // words[0] is the command
-    std::vector<std::size_t> offsets;         // where each word starts in `line`
+    std::vector<std::string> words;    // words[0] is the command
+    std::vector<std::size_t> offsets;  // where each word starts in `line`
 
     std::size_t argc() const { return words.empty() ? 0 : words.size() - 1; }
     const std::string& arg(std::size_t i) const { return words.at(i + 1); }

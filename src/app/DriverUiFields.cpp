@@ -29,9 +29,8 @@ float GroupAlpha(const engine::GameObject& object) {
 }  // namespace
 
 void AddUiGetFields(DriverExtensions& ext) {
-    ext.AddComponentFields<engine::Text>("text", [](const engine::Text& t, DriverJson& out) {
-        out["text"] = t.text();
-    });
+    ext.AddComponentFields<engine::Text>("text",
+                                         [](const engine::Text& t, DriverJson& out) { out["text"] = t.text(); });
     ext.AddComponentFields<engine::Image>("image", [](const engine::Image& i, DriverJson& out) {
         out["fill"] = Rounded(i.fillAmount(), 5);
         out["sprite"] = i.sprite().empty() ? DriverJson(nullptr) : DriverJson(i.sprite().name());

@@ -78,8 +78,9 @@ int RunProgram(int argc, char** argv) {
     const GlobalOptions& o = c.options;
     if (*drive) return RunDrive(o, c.driveWindow ? std::vector<std::string>{"--window"} : std::vector<std::string>{});
     if (*simulate) return RunSimulate(o, {std::to_string(c.simulateCount), "--policy", c.policy});
-    if (*check) return RunCheckContent(o, c.contentToCheck.empty() ? std::vector<std::string>{} :
-                                                                    std::vector<std::string>{c.contentToCheck});
+    if (*check)
+        return RunCheckContent(
+            o, c.contentToCheck.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.contentToCheck});
     if (*bench) return RunBench(o, bench->remaining());
     (void)play;
     return RunPlay(o, {});

@@ -28,8 +28,8 @@ bool Boot(engine::Engine& engine, const GlobalOptions& options) {
     if (!options.echoUrl.empty()) engine::SetEchoUrl(options.echoUrl);
 
     // The game refuses to start on faulty content, with the fault's message.
-    const std::filesystem::path dir = options.contentDir.empty() ? content::FindContentDir()
-                                                                 : std::filesystem::path(options.contentDir);
+    const std::filesystem::path dir =
+        options.contentDir.empty() ? content::FindContentDir() : std::filesystem::path(options.contentDir);
     content::LoadResult loaded = content::LoadContent(dir);
     if (!loaded.ok()) {
         engine::Log::Error(loaded.error);

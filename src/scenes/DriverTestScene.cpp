@@ -55,7 +55,9 @@ private:
 };
 
 // Logs how far a drag over it went, in reference-canvas units.
-class DriverTestDragLog : public engine::Component, public engine::IPointerDownHandler, public engine::IDragHandler,
+class DriverTestDragLog : public engine::Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IDragHandler,
                           public engine::IEndDragHandler {
 public:
     void OnPointerDown(engine::PointerEventData& e) override { _startX = e.referencePosition.x; }

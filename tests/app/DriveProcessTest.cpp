@@ -36,9 +36,9 @@ Output RunProgram(const fs::path& program, const std::string& args, const std::s
     const fs::path err = dir / "err.txt";
     std::ofstream(in) << input;
     std::string command;  // appended piece by piece: g++ 12 warns falsely on a chain of operator+
-    for (const std::string& part : {std::string("DRESSUP_LOG_ECHO=1 '"), program.string(), std::string("' "), args,
-                                    std::string(" < '"), in.string(), std::string("' 2> '"), err.string(),
-                                    std::string("'")})
+    for (const std::string& part :
+         {std::string("DRESSUP_LOG_ECHO=1 '"), program.string(), std::string("' "), args, std::string(" < '"),
+          in.string(), std::string("' 2> '"), err.string(), std::string("'")})
         command += part;
     Output out;
     if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -124,8 +124,8 @@ TEST(ProgramCommandLine, HelpListsEveryCommandAndFlag) {
     EXPECT_EQ(out.status, 0);
     std::string help;
     for (const auto& l : out.lines) help += l + "\n";
-    for (const char* word : {"play", "drive", "simulate", "check-content", "bench", "--data-dir", "--content",
-                             "--seed", "--dt", "--headless", "--echo-url", "--help"})
+    for (const char* word : {"play", "drive", "simulate", "check-content", "bench", "--data-dir", "--content", "--seed",
+                             "--dt", "--headless", "--echo-url", "--help"})
         EXPECT_NE(help.find(word), std::string::npos) << word << " missing from:\n" << help;
 
     const Output bad = RunProgram(program, "simulate --policy sometimes 3", "");

@@ -44,10 +44,10 @@ TEST_F(DriverScene, PrefsAnswerTypeAndValueOrAbsent) {
 }
 
 TEST_F(DriverScene, PrefsRefuseBadValuesAndWriteNothing) {
-    for (const char* line : {"prefs", "prefs get", "prefs get A B", "prefs set K", "prefs set K int",
-                             "prefs set K int 2147483648", "prefs set K int 1.5", "prefs set K float abc",
-                             "prefs set K float 1e39", "prefs set K float inf", "prefs set K bool 1",
-                             "prefs set K int 1 2", "prefs clear"}) {
+    for (const char* line :
+         {"prefs", "prefs get", "prefs get A B", "prefs set K", "prefs set K int", "prefs set K int 2147483648",
+          "prefs set K int 1.5", "prefs set K float abc", "prefs set K float 1e39", "prefs set K float inf",
+          "prefs set K bool 1", "prefs set K int 1 2", "prefs clear"}) {
         const DriverJson a = Run(line);
         EXPECT_EQ(a["ok"], false) << line;
     }

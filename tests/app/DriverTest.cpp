@@ -105,7 +105,7 @@ TEST_F(DriverScene, TapDragAndKeyAreDeliveredInTheNextFrames) {
 
     EXPECT_TRUE(RunOk("tap 540 1800")["hit"].is_null());
     EXPECT_TRUE(RunOk("tap -50 99999")["hit"].is_null());  // off the canvas
-    EXPECT_EQ(RunOk("tap 800 760")["hit"], "btnOff");       // taken, but does nothing
+    EXPECT_EQ(RunOk("tap 800 760")["hit"], "btnOff");      // taken, but does nothing
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "btnOk pressed"), 1);
 
     const DriverJson drag = RunOk("drag dragArea -300");
@@ -176,22 +176,22 @@ TEST_F(DriverScene, TreeListsRootsChildrenAndComponents) {
 TEST_F(DriverScene, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
     RunOk("load DriverTest");
     const char* bad[] = {
-        "bogus",                    // unknown command
-        "load",                     // missing scene
-        "load Nowhere",             // unknown scene
-        "step",                     // missing seconds
-        "step abc",                 // not a number
-        "step -1",                  // negative
-        "step 1e9",                 // beyond the limit
-        "step nan",                 // not finite
-        "frames 1.5",               // not whole
-        "frames -2",                // negative
-        "wait-active lateObject",   // missing seconds
-        "wait-log 2",               // missing text
-        "get",                      // missing name
-        "log 1 2",                  // too many words
-        "tap 10",                   // missing y
-        "press hidden",             // hidden
+        "bogus",                   // unknown command
+        "load",                    // missing scene
+        "load Nowhere",            // unknown scene
+        "step",                    // missing seconds
+        "step abc",                // not a number
+        "step -1",                 // negative
+        "step 1e9",                // beyond the limit
+        "step nan",                // not finite
+        "frames 1.5",              // not whole
+        "frames -2",               // negative
+        "wait-active lateObject",  // missing seconds
+        "wait-log 2",              // missing text
+        "get",                     // missing name
+        "log 1 2",                 // too many words
+        "tap 10",                  // missing y
+        "press hidden",            // hidden
     };
     for (const char* line : bad) {
         const DriverJson a = Run(line);
