@@ -71,7 +71,9 @@ struct Canvas500 {
                 part.setSizeDelta({40.0f + 10.0f * k, 30.0f});
                 part.setAnchoredPosition({0.0f, -60.0f + 15.0f * k});
                 if (k == 0) {
-                    part.gameObject().AddComponent<engine::Text>("Skin " + std::to_string(c), 30).setRaycastTarget(false);
+                    part.gameObject()
+                        .AddComponent<engine::Text>("Skin " + std::to_string(c), 30)
+                        .setRaycastTarget(false);
                 } else {
                     part.gameObject().AddComponent<engine::Image>("part").setRaycastTarget(k % 3 == 0);
                 }

@@ -39,7 +39,9 @@ Color FromHex(std::string_view hex) {
     return *c;
 }
 
-Color FromBytes(int r, int g, int b, int a) { return Color(r, g, b, a) / 255.0f; }
+Color FromBytes(int r, int g, int b, int a) {
+    return Color(r, g, b, a) / 255.0f;
+}
 
 std::string ToHex(const Color& c) {
     static const char* digits = "0123456789ABCDEF";

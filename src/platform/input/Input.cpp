@@ -47,12 +47,24 @@ void InputSystem::BeginFrame() {
     frameStart_ = pointer_;
 }
 
-void InputSystem::QueuePointerDown(const glm::vec2& p) { queue_.push_back({Event::Kind::Down, p}); }
-void InputSystem::QueuePointerMove(const glm::vec2& p) { queue_.push_back({Event::Kind::Move, p}); }
-void InputSystem::QueuePointerUp(const glm::vec2& p) { queue_.push_back({Event::Kind::Up, p}); }
-void InputSystem::QueueKeyDown(Key k) { queue_.push_back({Event::Kind::KeyDown, {}, k}); }
-void InputSystem::QueueKeyUp(Key k) { queue_.push_back({Event::Kind::KeyUp, {}, k}); }
-void InputSystem::QueueText(std::string utf8) { queue_.push_back({Event::Kind::Text, {}, Key::Unknown, std::move(utf8)}); }
+void InputSystem::QueuePointerDown(const glm::vec2& p) {
+    queue_.push_back({Event::Kind::Down, p});
+}
+void InputSystem::QueuePointerMove(const glm::vec2& p) {
+    queue_.push_back({Event::Kind::Move, p});
+}
+void InputSystem::QueuePointerUp(const glm::vec2& p) {
+    queue_.push_back({Event::Kind::Up, p});
+}
+void InputSystem::QueueKeyDown(Key k) {
+    queue_.push_back({Event::Kind::KeyDown, {}, k});
+}
+void InputSystem::QueueKeyUp(Key k) {
+    queue_.push_back({Event::Kind::KeyUp, {}, k});
+}
+void InputSystem::QueueText(std::string utf8) {
+    queue_.push_back({Event::Kind::Text, {}, Key::Unknown, std::move(utf8)});
+}
 
 void InputSystem::ProcessQueue() {
     std::vector<Event> events;
@@ -60,13 +72,17 @@ void InputSystem::ProcessQueue() {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
         switch (e.kind) {
-            case Event::Kind::Down: Down(e.pos); break;
+            case Event::Kind::Down:
+                Down(e.pos);
+                break;
             case Event::Kind::Move:
                 // A device reports one position a frame: runs of moves count as the last one.
                 if (i + 1 < events.size() && events[i + 1].kind == Event::Kind::Move) break;
                 Move(e.pos);
                 break;
-            case Event::Kind::Up: Up(e.pos); break;
+            case Event::Kind::Up:
+                Up(e.pos);
+                break;
             case Event::Kind::KeyDown:
                 if (!keysHeld_.test(Index(e.key))) keysDown_.set(Index(e.key));
                 keysHeld_.set(Index(e.key));
@@ -190,41 +206,81 @@ float InputSystem::Axis(std::string_view name) {
 
 // ---- static access
 
-InputSystem& Input::system() { return Engine::Current().system<InputSystem>(); }
+InputSystem& Input::system() {
+    return Engine::Current().system<InputSystem>();
+}
 
-glm::vec2 Input::mousePosition() { return system().pointer(); }
+glm::vec2 Input::mousePosition() {
+    return system().pointer();
+}
 glm::vec2 Input::pointerPosition() {
     return Engine::Current().system<UiSystem>().ScreenToReference(system().pointer());
 }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && system().pointerDown(); }
-bool Input::GetMouseButton(int button) { return button == 0 && system().pointerHeld(); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && system().pointerUp(); }
-float Input::GetAxis(std::string_view name) { return system().Axis(name); }
-bool Input::GetKeyDown(Key key) { return system().keyDown(key); }
-bool Input::GetKey(Key key) { return system().keyHeld(key); }
-bool Input::GetKeyUp(Key key) { return system().keyUp(key); }
-bool Input::anyKeyDown() { return system().anyKeyDown(); }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && system().pointerDown();
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && system().pointerHeld();
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && system().pointerUp();
+}
+float Input::GetAxis(std::string_view name) {
+    return system().Axis(name);
+}
+bool Input::GetKeyDown(Key key) {
+    return system().keyDown(key);
+}
+bool Input::GetKey(Key key) {
+    return system().keyHeld(key);
+}
+bool Input::GetKeyUp(Key key) {
+    return system().keyUp(key);
+}
+bool Input::anyKeyDown() {
+    return system().anyKeyDown();
+}
 
 namespace {
-glm::vec2 ToPixels(float x, float y) { return Engine::Current().system<UiSystem>().ReferenceToScreen({x, y}); }
+glm::vec2 ToPixels(float x, float y) {
+    return Engine::Current().system<UiSystem>().ReferenceToScreen({x, y});
+}
 }  // namespace
 
-void Input::InjectPointerDown(float x, float y) { system().QueuePointerDown(ToPixels(x, y)); }
-void Input::InjectPointerMove(float x, float y) { system().QueuePointerMove(ToPixels(x, y)); }
-void Input::InjectPointerUp(float x, float y) { system().QueuePointerUp(ToPixels(x, y)); }
+void Input::InjectPointerDown(float x, float y) {
+    system().QueuePointerDown(ToPixels(x, y));
+}
+void Input::InjectPointerMove(float x, float y) {
+    system().QueuePointerMove(ToPixels(x, y));
+}
+void Input::InjectPointerUp(float x, float y) {
+    system().QueuePointerUp(ToPixels(x, y));
+}
 void Input::Click(float x, float y) {
     InjectPointerDown(x, y);
     InjectPointerUp(x, y);
 }
-void Input::InjectPointerDownPixels(const glm::vec2& p) { system().QueuePointerDown(p); }
-void Input::InjectPointerMovePixels(const glm::vec2& p) { system().QueuePointerMove(p); }
-void Input::InjectPointerUpPixels(const glm::vec2& p) { system().QueuePointerUp(p); }
+void Input::InjectPointerDownPixels(const glm::vec2& p) {
+    system().QueuePointerDown(p);
+}
+void Input::InjectPointerMovePixels(const glm::vec2& p) {
+    system().QueuePointerMove(p);
+}
+void Input::InjectPointerUpPixels(const glm::vec2& p) {
+    system().QueuePointerUp(p);
+}
 void Input::InjectKey(Key key) {
     system().QueueKeyDown(key);
     system().QueueKeyUp(key);
 }
-void Input::InjectKeyDown(Key key) { system().QueueKeyDown(key); }
-void Input::InjectKeyUp(Key key) { system().QueueKeyUp(key); }
-void Input::InjectText(std::string utf8) { system().QueueText(std::move(utf8)); }
+void Input::InjectKeyDown(Key key) {
+    system().QueueKeyDown(key);
+}
+void Input::InjectKeyUp(Key key) {
+    system().QueueKeyUp(key);
+}
+void Input::InjectText(std::string utf8) {
+    system().QueueText(std::move(utf8));
+}
 
 }  // namespace engine

@@ -11,14 +11,15 @@ struct Named {
     const char* name;
     Key key;
 };
-const Named kNamed[] = {{"Space", Key::Space},   {"Enter", Key::Enter},   {"Return", Key::Enter},
-                        {"Backspace", Key::Backspace}, {"Escape", Key::Escape}, {"Esc", Key::Escape},
-                        {"Tab", Key::Tab},       {"Delete", Key::Delete}, {"Left", Key::Left},
-                        {"Right", Key::Right},   {"Up", Key::Up},         {"Down", Key::Down}};
+const Named kNamed[] = {
+    {"Space", Key::Space},   {"Enter", Key::Enter}, {"Return", Key::Enter}, {"Backspace", Key::Backspace},
+    {"Escape", Key::Escape}, {"Esc", Key::Escape},  {"Tab", Key::Tab},      {"Delete", Key::Delete},
+    {"Left", Key::Left},     {"Right", Key::Right}, {"Up", Key::Up},        {"Down", Key::Down}};
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 }  // namespace

@@ -56,14 +56,22 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
     const float amp = hasOvershoot ? overshoot : 1.0f;
     const float per = std::isnan(period) || period <= 0.0f ? 0.3f : period;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1.0f;
             return u * u * u + 1.0f;
@@ -73,7 +81,8 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
             const float u = 2.0f * t - 2.0f;
             return 0.5f * u * u * u + 1.0f;
         }
-        case Ease::InQuart: return t * t * t * t;
+        case Ease::InQuart:
+            return t * t * t * t;
         case Ease::OutQuart: {
             const float u = t - 1.0f;
             return 1.0f - u * u * u * u;
@@ -83,12 +92,15 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
             const float u = t - 1.0f;
             return 1.0f - 8.0f * u * u * u * u;
         }
-        case Ease::InExpo: return std::pow(2.0f, 10.0f * (t - 1.0f)) - std::pow(2.0f, -10.0f) * (1.0f - t);
-        case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t) + std::pow(2.0f, -10.0f) * t;
+        case Ease::InExpo:
+            return std::pow(2.0f, 10.0f * (t - 1.0f)) - std::pow(2.0f, -10.0f) * (1.0f - t);
+        case Ease::OutExpo:
+            return 1.0f - std::pow(2.0f, -10.0f * t) + std::pow(2.0f, -10.0f) * t;
         case Ease::InOutExpo:
             return t < 0.5f ? 0.5f * EaseValue(Ease::InExpo, 2.0f * t)
                             : 0.5f + 0.5f * EaseValue(Ease::OutExpo, 2.0f * t - 1.0f);
-        case Ease::InBack: return t * t * ((back + 1.0f) * t - back);
+        case Ease::InBack:
+            return t * t * ((back + 1.0f) * t - back);
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return u * u * ((back + 1.0f) * u + back) + 1.0f;
@@ -102,48 +114,79 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
             const float u = 2.0f * t - 2.0f;
             return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
         }
-        case Ease::InElastic: return 1.0f - OutElastic(1.0f - t, amp, per);
-        case Ease::OutElastic: return OutElastic(t, amp, per);
+        case Ease::InElastic:
+            return 1.0f - OutElastic(1.0f - t, amp, per);
+        case Ease::OutElastic:
+            return OutElastic(t, amp, per);
         case Ease::InOutElastic:
             return t < 0.5f ? 0.5f * (1.0f - OutElastic(1.0f - 2.0f * t, amp, per))
                             : 0.5f + 0.5f * OutElastic(2.0f * t - 1.0f, amp, per);
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f + 0.5f * OutBounce(2.0f * t - 1.0f);
-        case Ease::Flash: return Flash(t, hasOvershoot ? overshoot : 1.0f);
+        case Ease::Flash:
+            return Flash(t, hasOvershoot ? overshoot : 1.0f);
     }
     return t;
 }
 
 const char* ToString(Ease ease) {
     switch (ease) {
-        case Ease::Linear: return "Linear";
-        case Ease::InSine: return "InSine";
-        case Ease::OutSine: return "OutSine";
-        case Ease::InOutSine: return "InOutSine";
-        case Ease::InQuad: return "InQuad";
-        case Ease::OutQuad: return "OutQuad";
-        case Ease::InOutQuad: return "InOutQuad";
-        case Ease::InCubic: return "InCubic";
-        case Ease::OutCubic: return "OutCubic";
-        case Ease::InOutCubic: return "InOutCubic";
-        case Ease::InQuart: return "InQuart";
-        case Ease::OutQuart: return "OutQuart";
-        case Ease::InOutQuart: return "InOutQuart";
-        case Ease::InExpo: return "InExpo";
-        case Ease::OutExpo: return "OutExpo";
-        case Ease::InOutExpo: return "InOutExpo";
-        case Ease::InBack: return "InBack";
-        case Ease::OutBack: return "OutBack";
-        case Ease::InOutBack: return "InOutBack";
-        case Ease::InElastic: return "InElastic";
-        case Ease::OutElastic: return "OutElastic";
-        case Ease::InOutElastic: return "InOutElastic";
-        case Ease::InBounce: return "InBounce";
-        case Ease::OutBounce: return "OutBounce";
-        case Ease::InOutBounce: return "InOutBounce";
-        case Ease::Flash: return "Flash";
+        case Ease::Linear:
+            return "Linear";
+        case Ease::InSine:
+            return "InSine";
+        case Ease::OutSine:
+            return "OutSine";
+        case Ease::InOutSine:
+            return "InOutSine";
+        case Ease::InQuad:
+            return "InQuad";
+        case Ease::OutQuad:
+            return "OutQuad";
+        case Ease::InOutQuad:
+            return "InOutQuad";
+        case Ease::InCubic:
+            return "InCubic";
+        case Ease::OutCubic:
+            return "OutCubic";
+        case Ease::InOutCubic:
+            return "InOutCubic";
+        case Ease::InQuart:
+            return "InQuart";
+        case Ease::OutQuart:
+            return "OutQuart";
+        case Ease::InOutQuart:
+            return "InOutQuart";
+        case Ease::InExpo:
+            return "InExpo";
+        case Ease::OutExpo:
+            return "OutExpo";
+        case Ease::InOutExpo:
+            return "InOutExpo";
+        case Ease::InBack:
+            return "InBack";
+        case Ease::OutBack:
+            return "OutBack";
+        case Ease::InOutBack:
+            return "InOutBack";
+        case Ease::InElastic:
+            return "InElastic";
+        case Ease::OutElastic:
+            return "OutElastic";
+        case Ease::InOutElastic:
+            return "InOutElastic";
+        case Ease::InBounce:
+            return "InBounce";
+        case Ease::OutBounce:
+            return "OutBounce";
+        case Ease::InOutBounce:
+            return "InOutBounce";
+        case Ease::Flash:
+            return "Flash";
     }
     return "?";
 }

@@ -19,7 +19,9 @@ void SetTargetOf(TweenCore& core, const Object& target) {
     core.targetLife = target.lifeToken();
 }
 
-void SetLinkOf(TweenCore& core, const Object& object) { core.linkLife = object.lifeToken(); }
+void SetLinkOf(TweenCore& core, const Object& object) {
+    core.linkLife = object.lifeToken();
+}
 
 bool RefuseNested(const TweenCore& core, const char* what) {
     if (!core.inSequence) return false;
@@ -105,7 +107,9 @@ public:
     void Apply(float) override {}
 };
 
-TweenManager& Manager() { return Engine::Current().system<TweenManager>(); }
+TweenManager& Manager() {
+    return Engine::Current().system<TweenManager>();
+}
 
 TweenHandle Euler(Transform& t, const glm::vec3& end, float duration, RotateMode mode, bool local) {
     auto core = std::make_shared<EulerTween>();
@@ -280,19 +284,39 @@ TweenHandle Tween::Register(std::shared_ptr<detail::TweenCore> core) {
     return TweenHandle(std::move(w));
 }
 
-int Tween::Kill(std::string_view id, bool complete) { return detail::Manager().KillById(id, complete); }
-int Tween::Kill(const Object& target, bool complete) { return detail::Manager().KillByTarget(target, complete, true); }
+int Tween::Kill(std::string_view id, bool complete) {
+    return detail::Manager().KillById(id, complete);
+}
+int Tween::Kill(const Object& target, bool complete) {
+    return detail::Manager().KillByTarget(target, complete, true);
+}
 int Tween::Kill(const Transform& transform, bool complete) {
     return detail::Manager().KillByTarget(transform.gameObject(), complete, false);
 }
-int Tween::Complete(std::string_view id) { return detail::Manager().CompleteById(id); }
-int Tween::Complete(const Object& target) { return detail::Manager().CompleteByTarget(target, true); }
-int Tween::Pause(std::string_view id) { return detail::Manager().SetPausedById(id, true); }
-int Tween::Play(std::string_view id) { return detail::Manager().SetPausedById(id, false); }
-void Tween::KillAll(bool complete) { detail::Manager().KillAll(complete); }
-bool Tween::IsTweening(std::string_view id) { return detail::Manager().IsTweening(id); }
-bool Tween::IsTweening(const Object& target) { return detail::Manager().IsTweening(target, true); }
-int Tween::ActiveCount() { return detail::Manager().activeCount(); }
+int Tween::Complete(std::string_view id) {
+    return detail::Manager().CompleteById(id);
+}
+int Tween::Complete(const Object& target) {
+    return detail::Manager().CompleteByTarget(target, true);
+}
+int Tween::Pause(std::string_view id) {
+    return detail::Manager().SetPausedById(id, true);
+}
+int Tween::Play(std::string_view id) {
+    return detail::Manager().SetPausedById(id, false);
+}
+void Tween::KillAll(bool complete) {
+    detail::Manager().KillAll(complete);
+}
+bool Tween::IsTweening(std::string_view id) {
+    return detail::Manager().IsTweening(id);
+}
+bool Tween::IsTweening(const Object& target) {
+    return detail::Manager().IsTweening(target, true);
+}
+int Tween::ActiveCount() {
+    return detail::Manager().activeCount();
+}
 
 // ---- transforms
 
@@ -306,25 +330,27 @@ TweenHandle Tween::Move(Transform& t, const glm::vec3& end, float duration) {
 TweenHandle Tween::LocalMove(Transform& t, const glm::vec3& end, float duration) {
     Transform* p = &t;
     return MakeValue<glm::vec3>(
-        detail::TargetOf(t), [p] { return p->localPosition(); },
-        [p](const glm::vec3& v) { p->setLocalPosition(v); }, end, duration);
+        detail::TargetOf(t), [p] { return p->localPosition(); }, [p](const glm::vec3& v) { p->setLocalPosition(v); },
+        end, duration);
 }
 
 TweenHandle Tween::Scale(Transform& t, const glm::vec3& end, float duration) {
     Transform* p = &t;
     return MakeValue<glm::vec3>(
-        detail::TargetOf(t), [p] { return p->localScale(); }, [p](const glm::vec3& v) { p->setLocalScale(v); },
-        end, duration);
+        detail::TargetOf(t), [p] { return p->localScale(); }, [p](const glm::vec3& v) { p->setLocalScale(v); }, end,
+        duration);
 }
 
-TweenHandle Tween::Scale(Transform& t, float end, float duration) { return Scale(t, glm::vec3(end), duration); }
+TweenHandle Tween::Scale(Transform& t, float end, float duration) {
+    return Scale(t, glm::vec3(end), duration);
+}
 
-#define ENGINE_TWEEN_AXIS(Name, Getter, Setter, AxisIndex)                                              \
-    TweenHandle Tween::Name(Transform& t, float end, float duration) {                                  \
-        Transform* p = &t;                                                                              \
-        return detail::Axis(                                                                            \
-            detail::TargetOf(t), [p] { return glm::vec3(p->Getter()); },                                \
-            [p](const glm::vec3& v) { p->Setter(v); }, AxisIndex, end, duration);                       \
+#define ENGINE_TWEEN_AXIS(Name, Getter, Setter, AxisIndex)                                                          \
+    TweenHandle Tween::Name(Transform& t, float end, float duration) {                                              \
+        Transform* p = &t;                                                                                          \
+        return detail::Axis(                                                                                        \
+            detail::TargetOf(t), [p] { return glm::vec3(p->Getter()); }, [p](const glm::vec3& v) { p->Setter(v); }, \
+            AxisIndex, end, duration);                                                                              \
     }
 ENGINE_TWEEN_AXIS(MoveX, position, setPosition, 0)
 ENGINE_TWEEN_AXIS(MoveY, position, setPosition, 1)
@@ -348,16 +374,15 @@ TweenHandle Tween::LocalRotate(Transform& t, const glm::vec3& endEuler, float du
 TweenHandle Tween::PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
     return detail::Punch(
-        t, [p] { return p->localScale(); }, [p](const glm::vec3& v) { p->setLocalScale(v); }, punch, duration,
-        vibrato, elasticity);
+        t, [p] { return p->localScale(); }, [p](const glm::vec3& v) { p->setLocalScale(v); }, punch, duration, vibrato,
+        elasticity);
 }
 
-TweenHandle Tween::PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato,
-                                 float elasticity) {
+TweenHandle Tween::PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
     return detail::Punch(
-        t, [p] { return p->localPosition(); }, [p](const glm::vec3& v) { p->setLocalPosition(v); }, punch,
-        duration, vibrato, elasticity);
+        t, [p] { return p->localPosition(); }, [p](const glm::vec3& v) { p->setLocalPosition(v); }, punch, duration,
+        vibrato, elasticity);
 }
 
 // ---- plain values and calls

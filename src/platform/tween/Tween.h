@@ -54,11 +54,11 @@ public:
     TweenHandleCore() = default;
     explicit TweenHandleCore(std::weak_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
-    bool IsActive() const;    // not killed (a finished tween kept by SetAutoKill(false) is active)
-    bool IsPlaying() const;   // active, not paused, not complete
+    bool IsActive() const;   // not killed (a finished tween kept by SetAutoKill(false) is active)
+    bool IsPlaying() const;  // active, not paused, not complete
     bool IsComplete() const;
-    float Duration() const;   // of one loop (for a speed-based tween: once started)
-    float Elapsed() const;    // into the loops, delay excluded
+    float Duration() const;  // of one loop (for a speed-based tween: once started)
+    float Elapsed() const;   // into the loops, delay excluded
     int CompletedLoops() const;
     void Kill(bool complete = false);
     void Complete();
@@ -172,10 +172,10 @@ public:
     Sequence() = default;
     explicit Sequence(std::weak_ptr<detail::TweenCore> core) : TweenHandleBase(std::move(core)) {}
 
-    Sequence& Append(const TweenHandleCore& tween);                 // after everything so far
-    Sequence& Join(const TweenHandleCore& tween);                   // with the last one placed
-    Sequence& Insert(float time, const TweenHandleCore& tween);     // at a time of the timeline
-    Sequence& Prepend(const TweenHandleCore& tween);                // before everything
+    Sequence& Append(const TweenHandleCore& tween);              // after everything so far
+    Sequence& Join(const TweenHandleCore& tween);                // with the last one placed
+    Sequence& Insert(float time, const TweenHandleCore& tween);  // at a time of the timeline
+    Sequence& Prepend(const TweenHandleCore& tween);             // before everything
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> fn);
@@ -191,7 +191,9 @@ struct TweenTarget {
     std::shared_ptr<LifeToken> life;
 };
 TweenTarget TargetOf(const Transform& t);
-inline TweenTarget TargetOf(const Component& c) { return {&c, &c.gameObject(), c.lifeToken()}; }
+inline TweenTarget TargetOf(const Component& c) {
+    return {&c, &c.gameObject(), c.lifeToken()};
+}
 
 template <class V>
 float Magnitude(const V& v) {
@@ -338,8 +340,8 @@ public:
     static TweenHandle Register(std::shared_ptr<detail::TweenCore> core);
 
     template <class V>
-    static TweenHandle MakeValue(detail::TweenTarget target, std::function<V()> get,
-                                 std::function<void(const V&)> set, const V& end, float duration) {
+    static TweenHandle MakeValue(detail::TweenTarget target, std::function<V()> get, std::function<void(const V&)> set,
+                                 const V& end, float duration) {
         auto core = std::make_shared<detail::ValueTween<V>>();
         core->target = target.key;
         core->owner = target.owner;

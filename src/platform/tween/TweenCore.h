@@ -46,18 +46,16 @@ public:
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     // ---- state
-    bool begun = false;      // start values captured (the delay is over)
+    bool begun = false;  // start values captured (the delay is over)
     bool paused = false;
     bool killed = false;
     bool completed = false;  // reached the end of its last loop
     bool inSequence = false;
     double delayElapsed = 0.0;
-    double elapsed = 0.0;    // time into the loops, 0..Total()
+    double elapsed = 0.0;  // time into the loops, 0..Total()
     int completedLoops = 0;
 
-    bool Alive() const {
-        return (!targetLife || targetLife->alive) && (!linkLife || linkLife->alive);
-    }
+    bool Alive() const { return (!targetLife || targetLife->alive) && (!linkLife || linkLife->alive); }
     double Total() const;
     float Progress(float t) const;  // eased, or the curve
 
@@ -75,8 +73,8 @@ public:
     void Drop() { killed = true; }
 
     // ---- what each kind of tween does
-    virtual bool Begin() = 0;             // capture the start value; false when the target is gone
-    virtual void Apply(float eased) = 0;  // set the value at eased progress (0 start, 1 end)
+    virtual bool Begin() = 0;                        // capture the start value; false when the target is gone
+    virtual void Apply(float eased) = 0;             // set the value at eased progress (0 start, 1 end)
     virtual float Distance() const { return 0.0f; }  // for speed-based durations
     virtual bool IsSequence() const { return false; }
 

@@ -82,8 +82,8 @@ TweenHandle Tween::SizeY(RectTransform& r, float end, float duration) {
 TweenHandle Tween::FillAmount(Image& image, float end, float duration) {
     Image* p = &image;
     return MakeValue<float>(
-        detail::TargetOf(image), [p] { return p->fillAmount(); }, [p](const float& v) { p->setFillAmount(v); },
-        end, duration);
+        detail::TargetOf(image), [p] { return p->fillAmount(); }, [p](const float& v) { p->setFillAmount(v); }, end,
+        duration);
 }
 
 TweenHandle Tween::TypeText(Text& element, std::string text, float duration, bool richText) {

@@ -17,7 +17,9 @@ void Button::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) SetPressed(true);
 }
 
-void Button::OnPointerUp(PointerEventData&) { SetPressed(false); }
+void Button::OnPointerUp(PointerEventData&) {
+    SetPressed(false);
+}
 
 void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();

@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-UiSystem& Ui(const Component& c) { return c.gameObject().scene().engine().system<UiSystem>(); }
+UiSystem& Ui(const Component& c) {
+    return c.gameObject().scene().engine().system<UiSystem>();
+}
 }  // namespace
 
 float Canvas::scaleFactor() const {
@@ -26,7 +28,9 @@ glm::vec2 Canvas::size() const {
     return glm::max(Ui(*this).screenSize(), glm::vec2(1.0f)) / scaleFactor();
 }
 
-glm::vec2 Canvas::screenSize() const { return Ui(*this).screenSize(); }
+glm::vec2 Canvas::screenSize() const {
+    return Ui(*this).screenSize();
+}
 
 RectTransform& Canvas::rectTransform() const {
     if (RectTransform* r = GetComponent<RectTransform>()) return *r;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::canvas() const {
     const RectTransform* r = rectTransform();

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::setFillOrigin(int origin) {
     ENGINE_ASSERT(origin >= 0 && origin < 4,

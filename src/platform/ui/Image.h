@@ -13,9 +13,14 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // fillOrigin values: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
 // Radial360 0 bottom, 1 right, 2 top, 3 left.
 enum FillOrigin : int {
-    kOriginLeft = 0, kOriginRight = 1,
-    kOriginBottom = 0, kOriginTop = 1,
-    kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3,
+    kOriginLeft = 0,
+    kOriginRight = 1,
+    kOriginBottom = 0,
+    kOriginTop = 1,
+    kRadialBottom = 0,
+    kRadialRight = 1,
+    kRadialTop = 2,
+    kRadialLeft = 3,
 };
 
 class Image : public Graphic {

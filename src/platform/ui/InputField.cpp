@@ -57,16 +57,22 @@ void InputField::DeactivateInputField() {
     if (isFocused()) engine().system<InputSystem>().EndEditing();
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
     DeactivateInputField();
 }
 
-void InputField::HandleFocus() { beforeEdit_ = text_; }
+void InputField::HandleFocus() {
+    beforeEdit_ = text_;
+}
 
-void InputField::HandleBlur() { onEndEdit.Invoke(text_); }
+void InputField::HandleBlur() {
+    onEndEdit.Invoke(text_);
+}
 
 void InputField::HandleText(std::string_view utf8) {
     std::string add;
@@ -88,8 +94,11 @@ void InputField::HandleKey(Key key) {
             setText(beforeEdit_);
             DeactivateInputField();
             break;
-        case Key::Enter: DeactivateInputField(); break;
-        default: break;
+        case Key::Enter:
+            DeactivateInputField();
+            break;
+        default:
+            break;
     }
 }
 

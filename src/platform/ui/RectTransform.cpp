@@ -180,7 +180,9 @@ void RectTransform::SyncSubtree() const {
     SyncChildren();
 }
 
-void RectTransform::RefreshSubtree() const { PushChildren(); }
+void RectTransform::RefreshSubtree() const {
+    PushChildren();
+}
 
 template <class Fn>
 void RectTransform::ChangeLayout(Fn fn) {
@@ -224,8 +226,12 @@ void RectTransform::setSizeDelta(const glm::vec2& v) {
     ChangeLayout([&] { sizeDelta_ = v; });
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 void RectTransform::setOffsetMin(const glm::vec2& v) {
     const glm::vec2 offset = v - offsetMin();
@@ -275,7 +281,9 @@ glm::mat3 RectTransform::CanvasMatrix() const {
     return m;
 }
 
-Rect RectTransform::GetCanvasRect() const { return ui::Bounds(CanvasMatrix(), rect()); }
+Rect RectTransform::GetCanvasRect() const {
+    return ui::Bounds(CanvasMatrix(), rect());
+}
 
 Rect RectTransform::GetScreenRect() const {
     const Rect r = GetCanvasRect();
@@ -314,7 +322,7 @@ void RectTransform::SetParent(RectTransform* parent, bool keepScreenPlace) {
         transform().setLocalPosition(glm::vec3(lp, old.z));
     }
     const Rect pr = ParentRectNow();
-    Sync(pr);  // adopts the new place
+    Sync(pr);                                                      // adopts the new place
     sizeDelta_ = oldSize - (anchorMax_ - anchorMin_) * pr.size();  // and keeps the size
     PushChildren();
 }
@@ -324,6 +332,8 @@ RectTransform& CreateRect(std::string name, Transform* parent) {
     return go.AddComponent<RectTransform>();
 }
 
-RectTransform& CreateRect(std::string name, RectTransform& parent) { return CreateRect(std::move(name), &parent.transform()); }
+RectTransform& CreateRect(std::string name, RectTransform& parent) {
+    return CreateRect(std::move(name), &parent.transform());
+}
 
 }  // namespace engine

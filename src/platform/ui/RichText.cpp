@@ -23,8 +23,12 @@ struct Tag {
     std::size_t length = 0;  // bytes of the whole tag
 };
 
-bool TakesValue(const std::string& n) { return n == "color" || n == "size" || n == "link"; }
-bool Known(const std::string& n) { return n == "b" || n == "i" || n == "u" || n == "s" || TakesValue(n); }
+bool TakesValue(const std::string& n) {
+    return n == "color" || n == "size" || n == "link";
+}
+bool Known(const std::string& n) {
+    return n == "b" || n == "i" || n == "u" || n == "s" || TakesValue(n);
+}
 
 std::optional<Color> NamedColor(std::string_view v) {
     struct Named {
@@ -149,21 +153,28 @@ ParsedRichText ParseRichText(std::string_view source, bool richText) {
         style = Style{};
         for (const Open& o : stack) {
             const Tag& t = o.tag;
-            if (t.name == "b") style.bold = true;
-            else if (t.name == "i") style.italic = true;
-            else if (t.name == "u") style.underline = true;
-            else if (t.name == "s") style.strike = true;
-            else if (t.name == "color") style.color = ParseColorValue(t.value);
-            else if (t.name == "size") style.size = *ParseSize(t.value);
-            else if (t.name == "link") style.link = o.link;
+            if (t.name == "b")
+                style.bold = true;
+            else if (t.name == "i")
+                style.italic = true;
+            else if (t.name == "u")
+                style.underline = true;
+            else if (t.name == "s")
+                style.strike = true;
+            else if (t.name == "color")
+                style.color = ParseColorValue(t.value);
+            else if (t.name == "size")
+                style.size = *ParseSize(t.value);
+            else if (t.name == "link")
+                style.link = o.link;
         }
     };
     Tokens(
         source, richText,
         [&](std::string_view glyph) {
-            if (out.runs.empty() || !(Style{out.runs.back().color, out.runs.back().bold, out.runs.back().italic,
-                                            out.runs.back().underline, out.runs.back().strike, out.runs.back().size,
-                                            out.runs.back().link} == style)) {
+            if (out.runs.empty() ||
+                !(Style{out.runs.back().color, out.runs.back().bold, out.runs.back().italic, out.runs.back().underline,
+                        out.runs.back().strike, out.runs.back().size, out.runs.back().link} == style)) {
                 RichRun r;
                 r.color = style.color;
                 r.bold = style.bold;

@@ -8,8 +8,12 @@
 
 namespace engine {
 
-void ScrollRect::setContent(RectTransform* c) { content_ = c; }
-void ScrollRect::setViewport(RectTransform* v) { viewport_ = v; }
+void ScrollRect::setContent(RectTransform* c) {
+    content_ = c;
+}
+void ScrollRect::setViewport(RectTransform* v) {
+    viewport_ = v;
+}
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) return v;
@@ -87,7 +91,9 @@ void ScrollRect::ScrollBy(const glm::vec2& canvasDelta) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
+void ScrollRect::OnBeginDrag(PointerEventData&) {
+    dragging_ = true;
+}
 
 void ScrollRect::OnDrag(PointerEventData& e) {
     const RectTransform* v = viewport();
@@ -95,6 +101,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     ScrollBy(cv ? cv->ScreenToCanvas(e.delta) : e.delta);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 }  // namespace engine

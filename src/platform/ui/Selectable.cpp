@@ -11,7 +11,9 @@ void Selectable::setInteractable(bool on) {
     if (!on) pressed_ = false;
 }
 
-void Selectable::setTargetGraphic(Graphic* g) { targetGraphic_ = g; }
+void Selectable::setTargetGraphic(Graphic* g) {
+    targetGraphic_ = g;
+}
 
 Graphic* Selectable::targetGraphic() const {
     if (Graphic* g = targetGraphic_.get()) return g;
@@ -34,7 +36,9 @@ std::string Selectable::WhyNotInteractable() const {
     return {};
 }
 
-bool Selectable::IsInteractable() const { return WhyNotInteractable().empty(); }
+bool Selectable::IsInteractable() const {
+    return WhyNotInteractable().empty();
+}
 
 Selectable::State Selectable::state() const {
     if (!IsInteractable()) return State::Disabled;
@@ -43,9 +47,12 @@ Selectable::State Selectable::state() const {
 
 Color Selectable::tint() const {
     switch (state()) {
-        case State::Pressed: return pressedColor;
-        case State::Disabled: return disabledColor;
-        case State::Normal: break;
+        case State::Pressed:
+            return pressedColor;
+        case State::Disabled:
+            return disabledColor;
+        case State::Normal:
+            break;
     }
     return normalColor;
 }

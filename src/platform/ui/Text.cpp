@@ -91,7 +91,8 @@ std::vector<GlyphBox> Text::LayoutGlyphs() const {
     std::vector<GlyphBox> out;
     out.reserve(glyphs.size());
     for (const Line& l : lines) {
-        float x = col == 0 ? area.x : (col == 1 ? area.x + (area.width - l.width) * 0.5f : area.x + area.width - l.width);
+        float x =
+            col == 0 ? area.x : (col == 1 ? area.x + (area.width - l.width) * 0.5f : area.x + area.width - l.width);
         for (std::size_t i = l.begin; i < l.end; ++i) {
             out.push_back({{x, top - l.height, glyphs[i].advance, l.height}, static_cast<int>(i), glyphs[i].link});
             x += glyphs[i].advance;

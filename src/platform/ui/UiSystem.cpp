@@ -25,7 +25,9 @@ void UiSystem::SetScreenSize(const glm::vec2& pixels) {
     for (const Ref<Canvas>& c : canvases_) c->Relayout();
 }
 
-float UiSystem::referenceScale() const { return screenSize_.x / Canvas::kReferenceResolution.x; }
+float UiSystem::referenceScale() const {
+    return screenSize_.x / Canvas::kReferenceResolution.x;
+}
 
 long long UiSystem::Register(Canvas& canvas) {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });

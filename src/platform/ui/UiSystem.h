@@ -102,7 +102,8 @@ private:
         bool blocks = true;
     };
     void Visit(GameObject& go, const Rect& parentRect, const glm::mat3& parentM, State st, std::vector<Laid>& out);
-    static void TakeParts(const RectTransform& rt, const glm::mat3& m, const Rect& r, State& st, std::vector<Laid>& out);
+    static void TakeParts(const RectTransform& rt, const glm::mat3& m, const Rect& r, State& st,
+                          std::vector<Laid>& out);
     template <class Fn>
     void Raycast(const glm::vec2& pixels, Fn onHit);
 

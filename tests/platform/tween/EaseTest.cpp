@@ -9,12 +9,12 @@ namespace {
 
 using engine::Ease;
 
-constexpr Ease kAll[] = {
-    Ease::Linear,    Ease::InSine,     Ease::OutSine,      Ease::InOutSine, Ease::InQuad,    Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,  Ease::OutQuart,
-    Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,      Ease::InOutExpo, Ease::InBack,    Ease::OutBack,
-    Ease::InOutBack, Ease::InElastic,  Ease::OutElastic,   Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
-    Ease::InOutBounce, Ease::Flash};
+constexpr Ease kAll[] = {Ease::Linear,     Ease::InSine,       Ease::OutSine,    Ease::InOutSine, Ease::InQuad,
+                         Ease::OutQuad,    Ease::InOutQuad,    Ease::InCubic,    Ease::OutCubic,  Ease::InOutCubic,
+                         Ease::InQuart,    Ease::OutQuart,     Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,
+                         Ease::InOutExpo,  Ease::InBack,       Ease::OutBack,    Ease::InOutBack, Ease::InElastic,
+                         Ease::OutElastic, Ease::InOutElastic, Ease::InBounce,   Ease::OutBounce, Ease::InOutBounce,
+                         Ease::Flash};
 
 TEST(TweenEase, EveryEaseStartsAtZeroAndEndsAtOne) {
     for (Ease e : kAll) {
@@ -40,7 +40,7 @@ float Extreme(Ease e, bool max) {
 }
 
 TEST(TweenEase, BackOvershootsAndUndershoots) {
-    EXPECT_GT(Extreme(Ease::OutBack, true), 1.05f);   // past the end before settling
+    EXPECT_GT(Extreme(Ease::OutBack, true), 1.05f);  // past the end before settling
     EXPECT_GE(Extreme(Ease::OutBack, false), 0.0f);
     EXPECT_LT(Extreme(Ease::InBack, false), -0.05f);  // pulls back before leaving
     EXPECT_LE(Extreme(Ease::InBack, true), 1.0f);

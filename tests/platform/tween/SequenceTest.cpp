@@ -30,7 +30,7 @@ TEST_F(TweenSequence, AppendRunsInTurnJoinRunsTogether) {
     e.RunFrames(15);
     EXPECT_NEAR(a.localPosition().x, 5.0f, 1e-3f);
     EXPECT_NEAR(b.localPosition().x, 5.0f, 1e-3f);  // joined: side by side
-    EXPECT_EQ(a.localPosition().y, 0.0f);             // appended: not yet
+    EXPECT_EQ(a.localPosition().y, 0.0f);           // appended: not yet
     EXPECT_EQ(calls, std::vector<std::string>{"quarter"});
     e.RunFrames(15);
     EXPECT_FLOAT_EQ(b.localPosition().x, 10.0f);

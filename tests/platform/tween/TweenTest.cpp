@@ -22,8 +22,7 @@ struct TweenRun : ::testing::Test {
 
 TEST_F(TweenRun, ReachesTheEndAfterItsDurationAndCompletesOnce) {
     int completed = 0;
-    engine::TweenHandle h =
-        Tween::LocalMoveX(t, 10.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    engine::TweenHandle h = Tween::LocalMoveX(t, 10.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     Frames(15);
     EXPECT_NEAR(X(), 5.0f, 1e-3f);
     EXPECT_TRUE(h.IsPlaying());
@@ -45,7 +44,7 @@ TEST_F(TweenRun, DefaultEaseIsOutQuad) {
 TEST_F(TweenRun, DelayHoldsTheValueAndTheStartIsReadWhenTheDelayEnds) {
     Tween::LocalMoveX(t, 10.0f, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
     Frames(20);
-    EXPECT_EQ(X(), 0.0f);  // nothing before the delay is over
+    EXPECT_EQ(X(), 0.0f);                    // nothing before the delay is over
     t.setLocalPosition({4.0f, 0.0f, 0.0f});  // moved meanwhile: the tween starts from here
     Frames(10);
     EXPECT_NEAR(X(), 4.0f, 1e-3f);
@@ -122,8 +121,7 @@ TEST_F(TweenRun, YoyoLoopComesBackAndRestartLoopsRepeat) {
 
     // Endless Restart loops jump back to the start each time.
     engine::GameObject& spinner = e.CreateGameObject("spinner");
-    engine::TweenHandle h =
-        Tween::LocalMoveX(spinner.transform(), 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(-1);
+    engine::TweenHandle h = Tween::LocalMoveX(spinner.transform(), 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(-1);
     Frames(60 * 3 + 8);  // 12 loops and a half
     EXPECT_NEAR(spinner.transform().localPosition().x, 0.5f, 0.05f);
     EXPECT_TRUE(h.IsPlaying());

@@ -139,8 +139,8 @@ TEST(UiText, LinkUnderAPoint) {
     // corner at (40, 1060): "Read our " is 9 glyphs, the link 14 more.
     const float top = 1060.0f - 24.0f;
     EXPECT_EQ(text.FindLinkAt({40.0f + 22.0f * 10.0f, top}), 0);
-    EXPECT_EQ(text.FindLinkAt({40.0f + 22.0f * 4.0f, top}), -1);   // "Read"
-    EXPECT_EQ(text.FindLinkAt({40.0f + 22.0f * 24.0f, top}), -1);  // "now"
+    EXPECT_EQ(text.FindLinkAt({40.0f + 22.0f * 4.0f, top}), -1);           // "Read"
+    EXPECT_EQ(text.FindLinkAt({40.0f + 22.0f * 24.0f, top}), -1);          // "now"
     EXPECT_EQ(text.FindLinkAt({40.0f + 22.0f * 10.0f, top - 60.0f}), -1);  // below the line
     // In screen pixels on a half-size screen, the same place.
     s.ui.SetScreenSize({540.0f, 960.0f});

@@ -78,7 +78,8 @@ TEST_F(UiInput, DraggingAListMovesItAndCancelsTheCardsClick) {
     scroll.setContent(&content);
     int clicks = 0;
     for (int i = 0; i < 5; ++i) {
-        engine::RectTransform& card = Rect("card" + std::to_string(i), content, {200.0f, 900.0f - 200.0f * i}, {380.0f, 180.0f});
+        engine::RectTransform& card =
+            Rect("card" + std::to_string(i), content, {200.0f, 900.0f - 200.0f * i}, {380.0f, 180.0f});
         card.gameObject().AddComponent<engine::Image>();
         card.gameObject().AddComponent<engine::Button>().onClick += [&] { ++clicks; };
     }
