@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Scene.h"
 
 namespace engine {
 
