@@ -20,14 +20,8 @@ engine::EngineOptions MakeEngineOptions(const GlobalOptions& options) {
 }
 
 bool Boot(engine::Engine& engine, const GlobalOptions& options) {
-    // The headless service; a windowed frontend installs its own after Boot.
-    engine::AppService::Install(
-        std::make_unique<engine::HeadlessAppService>(engine::AppSettings::FromEnvironment(options.dataDir)));
-    const engine::SqlitePrefs& prefs = engine::InstallPrefsFile(options.dataDir);
-    engine::Log::Info("preferences: " + prefs.Describe());
-    if (!options.echoUrl.empty()) engine::SetEchoUrl(options.echoUrl);
-
-    // The game refuses to start on faulty content, with the fault's message.
+    // The game refuses to start on faulty content, with the fault's message, before it
+    // touches the data folder.
     const std::filesystem::path dir =
         options.contentDir.empty() ? content::FindContentDir() : std::filesystem::path(options.contentDir);
     content::LoadResult loaded = content::LoadContent(dir);
@@ -37,6 +31,13 @@ bool Boot(engine::Engine& engine, const GlobalOptions& options) {
         return false;
     }
     content::InstallContent(std::move(loaded.content));
+
+    // The headless service; a windowed frontend installs its own after Boot.
+    engine::AppService::Install(
+        std::make_unique<engine::HeadlessAppService>(engine::AppSettings::FromEnvironment(options.dataDir)));
+    const engine::SqlitePrefs& prefs = engine::InstallPrefsFile(options.dataDir);
+    engine::Log::Info("preferences: " + prefs.Describe());
+    if (!options.echoUrl.empty()) engine::SetEchoUrl(options.echoUrl);
 
     RegisterScenes(engine.sceneManager().registry());
     return true;

@@ -27,8 +27,8 @@ struct Output {
     int status = -1;
 };
 
-// Runs the program with `input` on its standard input; the shell line only quotes paths
-// this test made itself.
+// Runs the program with `input` on its standard input and a data folder of its own (never
+// the user's); the shell line only quotes paths this test made itself.
 Output RunProgram(const fs::path& program, const std::string& args, const std::string& input) {
     const fs::path dir = fs::temp_directory_path() / ("dressup-drive-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -36,9 +36,9 @@ Output RunProgram(const fs::path& program, const std::string& args, const std::s
     const fs::path err = dir / "err.txt";
     std::ofstream(in) << input;
     std::string command;  // appended piece by piece: g++ 12 warns falsely on a chain of operator+
-    for (const std::string& part :
-         {std::string("DRESSUP_LOG_ECHO=1 '"), program.string(), std::string("' "), args, std::string(" < '"),
-          in.string(), std::string("' 2> '"), err.string(), std::string("'")})
+    for (const std::string& part : {std::string("DRESSUP_LOG_ECHO=1 DRESSUP_DATA_DIR='"), (dir / "data").string(),
+                                    std::string("' '"), program.string(), std::string("' "), args, std::string(" < '"),
+                                    in.string(), std::string("' 2> '"), err.string(), std::string("'")})
         command += part;
     Output out;
     if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
