@@ -69,10 +69,9 @@ Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
         feature(Sphere(0.012f * s, palette::White, 10, 6), ex + 0.012f, ey + 0.014f, 0.013f);
         feature(Sphere(0.006f * s, palette::White, 8, 5), ex - 0.012f, ey - 0.02f, 0.012f);
         // Lashes: a little flick at the outer corner.
-        const std::vector<glm::vec3> lash{{0.0f, 0.0f, 0.0f}, {0.012f * s, 0.006f * s, 0.0f}, {0.02f * s, 0.016f * s, 0.0f}};
+        const std::vector<glm::vec3> lash{{0.0f, 0.0f, 0.0f}, {sx * 0.012f * s, 0.006f * s, 0.0f}, {sx * 0.02f * s, 0.016f * s, 0.0f}};
         const float lr[] = {0.006f * s, 0.005f * s, 0.003f * s};
-        glm::mat4 at = OnHead(m, (ex + sx * 0.034f) * s, (ey + 0.036f) * s, 0.004f * s);
-        if (sx < 0.0f) at = at * glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f));
+        const glm::mat4 at = OnHead(m, (ex + sx * 0.034f) * s, (ey + 0.036f) * s, 0.004f * s);
         head.Append(Tube(lash, lr, ink, 6), at);
     }
     // Brows in a darker shade of the hair.

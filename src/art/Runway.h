@@ -1,0 +1,50 @@
+#pragma once
+// The runway's pieces. Platform parts and the end platform are placed turned 180 degrees about
+// the vertical axis (see PlatformManager), so their models run from their origin towards
+// local -Z: a part placed at world z = c covers c..c + kPlatformLength. The walking surface
+// is at local y = 0 and the runners walk side by side at x = +-kLaneOffset.
+#include <string_view>
+
+#include "art/Color.h"
+#include "platform/render/Mesh.h"
+
+namespace art {
+
+inline constexpr float kPlatformLength = 15.0f;
+inline constexpr float kRunwayWidth = 3.4f;
+inline constexpr float kLaneOffset = 0.8f;
+
+// A piece of scenery in two meshes: `body` lit by the sun, `glow` (bulbs, neon, lit windows)
+// meant to be drawn unlit so it shines in any light.
+struct SceneryModel {
+    engine::Mesh body;
+    engine::Mesh glow;
+};
+
+struct RunwayStyle {
+    Color deck = Rgb(0xfdf7ff);    // walking surface
+    Color trim = palette::Pink;    // edges and the centre line
+    Color side = Rgb(0xd9c8f0);    // skirt under the deck
+    Color lights = palette::Lemon; // edge lights
+};
+
+// One catwalk segment with edge lights, and the station arch across it halfway along
+// (at local z = -kPlatformLength / 2): pillars and a crown with a round holder for the slot
+// sign, whose centre is StationSignCentre().
+SceneryModel PlatformPart(const RunwayStyle& style = {});
+glm::vec3 StationSignCentre();
+// The slot sign on the arch: a round board facing the runners coming up the runway (local
+// +Z of the board faces local +Z of the part), its face uv-mapped 0..1 so the slot icon
+// picture ("slot/<slot>") textures it, inside a coloured frame.
+engine::Mesh StationSignBoard(const Color& frame, float radius = 0.55f);
+
+// The finish: a wide stage flush with the runway for its first 3.2 units, then the judges'
+// raised area with their desk. Judges sit behind the desk at JudgeSeat(i), i = 0..2.
+SceneryModel EndPlatform(const RunwayStyle& style = {});
+glm::vec3 JudgeSeat(int index);
+
+// A judge's number sign: a paddle on a handle with a round face uv-mapped 0..1 for the badge
+// picture ("sign/<n>"), the face's centre at the origin facing +Z, the handle below.
+engine::Mesh JudgeSignPaddle(const Color& rim = palette::Gold, float radius = 0.28f);
+
+}  // namespace art
