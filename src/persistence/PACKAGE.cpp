@@ -3,28 +3,10 @@
 #include "platform/services/AppService.h"
 
 void PACKAGE::Awake() {
-    // A scene that is being activated walks its list of objects while it awakes them; taking
-    // this object out of the list now would make it skip the next one. So the object moves
-    // when the load has ended (or on the first frame when no load created it).
-    engine::Ref<PACKAGE> self(this);
-    loadedListener_ = engine().sceneManager().sceneLoaded.AddListener([self](engine::Scene&) {
-        if (self) self->KeepAcrossLoads();
-    });
-}
-
-void PACKAGE::KeepAcrossLoads() {
-    if (loadedListener_) engine().sceneManager().sceneLoaded.RemoveListener(loadedListener_);
-    loadedListener_ = 0;
     engine().DontDestroyOnLoad(gameObject());
 }
 
-void PACKAGE::OnDestroy() {
-    if (loadedListener_) engine().sceneManager().sceneLoaded.RemoveListener(loadedListener_);
-    loadedListener_ = 0;
-}
-
 void PACKAGE::Start() {
-    KeepAcrossLoads();
     MainThreadDispatcher::Instance();
     engine::AppService& app = engine::AppService::Current();
     app.setSleepTimeout(engine::SleepTimeout::NeverSleep);

@@ -1,6 +1,5 @@
 #pragma once
-// Start-up component of the first scene: keeps its object across scene loads (from the end
-// of the load that creates it, or its first frame, whichever comes first), keeps the
+// Start-up component of the first scene: keeps its object across scene loads, keeps the
 // screen awake and sets the frame rate (60, or the display's rate when it is faster).
 //
 // Also here: the main-thread dispatcher, a queue of actions run on the main thread in its
@@ -17,11 +16,6 @@ class PACKAGE : public engine::Component {
 public:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    void KeepAcrossLoads();
-    engine::ListenerId loadedListener_ = 0;
 };
 
 class MainThreadDispatcher : public Fernquill::Utils::SingletonMono<MainThreadDispatcher> {

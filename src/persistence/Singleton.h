@@ -50,16 +50,10 @@ protected:
 private:
     void DestroyDuplicate() {
         engine::GameObject& object = gameObject();
-        engine::Engine& e = engine();
-        // Hidden at once, so none of the duplicate's handlers run past this creation.
+        // Hidden at once, so none of the duplicate's handlers run past this creation; the
+        // engine destroys it when the code creating it returns (or at the end of the frame).
         object.SetActive(false);
-        if (e.inFrame()) {
-            e.Destroy(object);  // at the end of this frame
-            return;
-        }
-        // Between frames the engine destroys at once, while the code that is creating this
-        // object (AddComponent, a scene's activation) still uses it: destroy it next frame.
-        Invoke("SingletonMono.DestroyDuplicate", 0.0f, [&object] { object.scene().engine().Destroy(object); });
+        engine().Destroy(object);
     }
 };
 

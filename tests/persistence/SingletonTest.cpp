@@ -58,15 +58,16 @@ TEST(Singleton, TheFirstStaysAndADuplicateLosesItsWholeObject) {
     }
 }
 
-TEST(Singleton, ADuplicateAddedBetweenFramesIsHiddenAtOnceAndGoneNextFrame) {
+TEST(Singleton, ADuplicateAddedBetweenFramesIsGoneOnceItsCreationReturns) {
     engine::Engine engine;
     auto& keeper = engine.CreateGameObject("keeper").AddComponent<Manager>();
-    auto& dup = engine.CreateGameObject("dup");
+    engine::GameObject& dup = engine.CreateGameObject("dup");
+    engine::Ref<engine::GameObject> dupRef(dup);
     dup.AddComponent<Manager>();
-    EXPECT_FALSE(dup.activeSelf());
+    EXPECT_FALSE(dupRef);
+    EXPECT_EQ(engine.activeScene().Find("dup"), nullptr);
     EXPECT_EQ(Manager::Instance().get(), &keeper);
     engine.StepFixed();
-    EXPECT_EQ(engine.activeScene().Find("dup"), nullptr);
     EXPECT_EQ(Manager::Instance().get(), &keeper);
 }
 
