@@ -67,7 +67,14 @@ int RunProgram(int argc, char** argv) {
     bench->set_help_flag();
 
     // Set last: subcommands inherit a footer set before they are made.
-    app.footer("With no command, dressup plays the game. `dressup COMMAND --help` describes a command.");
+    app.footer(
+        "Commands and their own flags (global flags may come before or after the command):\n"
+        "  dressup [play]                 play the game (the default when no command is given)\n"
+        "  dressup drive [--window]       automation driver; send `help` for its commands\n"
+        "  dressup simulate N [--seed S] [--policy best|random|worst|idle]\n"
+        "  dressup check-content [DIR]\n"
+        "  dressup bench ...              see `dressup bench --help`\n"
+        "`dressup COMMAND --help` describes a command.");
 
     try {
         app.parse(argc, argv);

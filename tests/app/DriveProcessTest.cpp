@@ -125,7 +125,7 @@ TEST(ProgramCommandLine, HelpListsEveryCommandAndFlag) {
     std::string help;
     for (const auto& l : out.lines) help += l + "\n";
     for (const char* word : {"play", "drive", "simulate", "check-content", "bench", "--data-dir", "--content", "--seed",
-                             "--dt", "--headless", "--echo-url", "--help"})
+                             "--dt", "--headless", "--echo-url", "--help", "--window", "--policy"})
         EXPECT_NE(help.find(word), std::string::npos) << word << " missing from:\n" << help;
 
     const Output bad = RunProgram(program, "simulate --policy sometimes 3", "");
