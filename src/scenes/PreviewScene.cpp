@@ -21,6 +21,11 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace dressup {
 
@@ -150,6 +155,20 @@ void RegisterPreviewSprites(engine::SpriteLibrary& lib) {
             p[3] = static_cast<std::uint8_t>(cover * 255 / 16);
         }
     lib.Register("preview_heart", n, n, std::move(px));
+
+    // UI skin: white pictures that their Image colours tint, rounded and shadowed by the
+    // renderer (crisp at any size).
+    const auto white = [&](const char* name, float radius, float shadow) {
+        engine::SpriteOptions o;
+        o.cornerRadius = radius;
+        o.shadowSoftness = shadow;
+        o.shadowOffset = {0.0f, -shadow * 0.45f};
+        lib.Register(name, 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255), o);
+    };
+    white("preview_panel", 44.0f, 30.0f);
+    white("preview_button", 60.0f, 18.0f);
+    white("preview_bar", 20.0f, 0.0f);
+    white("preview_disc", 1000.0f, 0.0f);
 }
 
 // Walks the figure down the runway and back, bobbing like a run cycle.
@@ -187,6 +206,110 @@ public:
         if (wide && !wide->activeSelf()) wide->SetActive(true);
     }
 };
+
+// Keeps the preview's timer ring and bar moving, and counts the button's presses.
+class PreviewUi : public engine::Component {
+public:
+    engine::Ref<engine::Image> ring, bar;
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::ParticleEffect> burst;
+    int presses = 0;
+    void Update() override {
+        const float t = engine::Time::time();
+        if (ring) ring->setFillAmount(1.0f - std::fmod(t, 4.0f) / 4.0f);
+        if (bar) bar->setFillAmount(0.5f + 0.5f * std::sin(t * 0.9f));
+    }
+    void Pressed() {
+        ++presses;
+        engine::Log::Info("preview button pressed " + std::to_string(presses));
+        if (label) label->setText("PLAY x" + std::to_string(presses));
+        if (burst) burst->Play();
+    }
+};
+
+engine::RectTransform& Rect(engine::Scene& scene, const char* name, engine::Transform& parent, glm::vec2 anchor,
+                            glm::vec2 pos, glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f)) {
+    engine::GameObject& o = scene.CreateGameObject(name, &parent);
+    auto& rt = o.AddComponent<engine::RectTransform>();
+    rt.setAnchors(anchor, anchor);
+    rt.setPivot(pivot);
+    rt.setSizeDelta(size);
+    rt.setAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent, const std::string& text,
+                    int size, const glm::vec4& color, glm::vec2 pos, glm::vec2 box, bool bold = true) {
+    engine::RectTransform& rt = Rect(scene, name, parent, {0.5f, 0.5f}, pos, box);
+    auto& t = rt.gameObject().AddComponent<engine::Text>(text, size);
+    t.setColor(color);
+    t.setBold(bold);
+    t.setRaycastTarget(false);
+    return t;
+}
+
+void BuildPreviewUi(engine::Scene& scene, engine::ParticleEffect& burst) {
+    const glm::vec4 ink = Hex(0x3b2a4a), pink = Hex(0xff3d8b), lilac = Hex(0xb79cff);
+    engine::GameObject& canvasObject = scene.CreateGameObject("PreviewCanvas");
+    canvasObject.AddComponent<engine::RectTransform>();
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& ui = canvasObject.AddComponent<PreviewUi>();
+    ui.burst = engine::Ref<engine::ParticleEffect>(burst);
+
+    // A coin counter at the top.
+    engine::RectTransform& top = Rect(scene, "TopBar", canvasObject.transform(), {1.0f, 1.0f}, {-40.0f, -60.0f},
+                                      {330.0f, 110.0f}, {1.0f, 1.0f});
+    top.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_panel")).setColor(Hex(0xffffff, 0.92f));
+    Label(scene, "Coins", top.transform(), "<color=#e89a1c>\u2605</color> 1,250", 52, ink, {0.0f, 0.0f}, {300.0f, 100.0f});
+
+    // The panel with the title, a timer ring, a bar and two buttons.
+    engine::RectTransform& panel = Rect(scene, "Panel", canvasObject.transform(), {0.5f, 0.0f}, {0.0f, 90.0f},
+                                        {940.0f, 560.0f}, {0.5f, 0.0f});
+    panel.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_panel")).setColor(Hex(0xffffff, 0.95f));
+    Label(scene, "Title", panel.transform(), "Dress up the runner!", 60, ink, {0.0f, 200.0f}, {860.0f, 90.0f});
+    Label(scene, "Subtitle", panel.transform(), "Pick an outfit at every <color=#ff3d8b>station</color>", 38,
+          Hex(0x6b5a7a), {0.0f, 128.0f}, {860.0f, 60.0f}, false);
+
+    engine::RectTransform& ringBack = Rect(scene, "RingBack", panel.transform(), {0.5f, 0.5f}, {-330.0f, -30.0f}, {150.0f, 150.0f});
+    ringBack.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_disc")).setColor(Hex(0xf1e8ff));
+    engine::RectTransform& ring = Rect(scene, "Ring", ringBack.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+    auto& ringImage = ring.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_disc"));
+    ringImage.setColor(lilac);
+    ringImage.setType(engine::ImageType::Filled);
+    ringImage.setFillMethod(engine::FillMethod::Radial360);
+    ringImage.setFillOrigin(engine::kRadialTop);
+    ringImage.setRaycastTarget(false);
+    engine::RectTransform& ringHole = Rect(scene, "RingHole", ringBack.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f});
+    ringHole.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_disc")).setRaycastTarget(false);
+    Label(scene, "RingLabel", ringHole.transform(), "4", 56, ink, {0.0f, 0.0f}, {100.0f, 100.0f});
+
+    engine::RectTransform& barBack = Rect(scene, "BarBack", panel.transform(), {0.5f, 0.5f}, {90.0f, -30.0f}, {600.0f, 54.0f});
+    barBack.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_bar")).setColor(Hex(0xf1e8ff));
+    engine::RectTransform& bar = Rect(scene, "Bar", barBack.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 54.0f});
+    auto& barImage = bar.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_bar"));
+    barImage.setColor(pink);
+    barImage.setType(engine::ImageType::Filled);
+    barImage.setFillMethod(engine::FillMethod::Horizontal);
+    barImage.setRaycastTarget(false);
+
+    engine::RectTransform& btn = Rect(scene, "btnPreview", panel.transform(), {0.5f, 0.5f}, {-170.0f, -190.0f}, {460.0f, 140.0f});
+    btn.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_button")).setColor(pink);
+    auto& button = btn.gameObject().AddComponent<engine::Button>();
+    engine::Text& label = Label(scene, "Label", btn.transform(), "PLAY", 64, Hex(0xffffff), {0.0f, 0.0f}, {440.0f, 120.0f});
+    engine::Ref<PreviewUi> uiRef(ui);
+    button.onClick += [uiRef] {
+        if (uiRef) uiRef->Pressed();
+    };
+
+    engine::RectTransform& locked = Rect(scene, "btnLocked", panel.transform(), {0.5f, 0.5f}, {270.0f, -190.0f}, {300.0f, 140.0f});
+    locked.gameObject().AddComponent<engine::Image>(engine::Sprite("preview_button")).setColor(Hex(0x6ee7c8));
+    locked.gameObject().AddComponent<engine::Button>().setInteractable(false);
+    Label(scene, "Label", locked.transform(), "SHOP", 56, Hex(0xffffff), {0.0f, 0.0f}, {280.0f, 120.0f});
+
+    ui.ring = engine::Ref<engine::Image>(ringImage);
+    ui.bar = engine::Ref<engine::Image>(barImage);
+    ui.label = engine::Ref<engine::Text>(label);
+}
 
 }  // namespace
 
@@ -285,7 +408,7 @@ void BuildPreviewScene(engine::Scene& scene) {
     cs.startColor = Hex(0xffe066);
     cs.endColor = Hex(0xff3d8b, 0.0f);
     cs.gravity = {0.0f, -4.0f, 0.0f};
-    confetti.AddComponent<engine::ParticleEffect>(cs);
+    auto& confettiFx = confetti.AddComponent<engine::ParticleEffect>(cs);
     engine::GameObject& sparkles = scene.CreateGameObject("Sparkles", &runner.transform());
     sparkles.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     engine::ParticleSettings ss;
@@ -328,6 +451,30 @@ void BuildPreviewScene(engine::Scene& scene) {
     auto& director = scene.CreateGameObject("Director").AddComponent<PreviewDirector>();
     director.wide = engine::Ref<engine::GameObject>(wide);
     director.close = engine::Ref<engine::GameObject>(close);
+
+    // A burst the button fires.
+    engine::GameObject& burst = scene.CreateGameObject("Burst", &runner.transform());
+    burst.transform().setLocalPosition({0.0f, 1.2f, 0.0f});
+    engine::ParticleSettings bs;
+    bs.playOnAwake = false;
+    bs.duration = 0.2f;
+    bs.burstCount = 60;
+    bs.rate = 0.0f;
+    bs.lifetimeMin = 0.6f;
+    bs.lifetimeMax = 1.1f;
+    bs.speedMin = 2.0f;
+    bs.speedMax = 4.0f;
+    bs.spreadAngle = 180.0f;
+    bs.startSize = 0.2f;
+    bs.endSize = 0.05f;
+    bs.startColor = Hex(0xffffff);
+    bs.endColor = Hex(0xff7eb6, 0.0f);
+    bs.gravity = {0.0f, -3.0f, 0.0f};
+    bs.additive = true;
+    auto& burstFx = burst.AddComponent<engine::ParticleEffect>(bs);
+    (void)confettiFx;
+
+    BuildPreviewUi(scene, burstFx);
 }
 
 std::string ChoosePlayScene(engine::SceneRegistry& registry) {

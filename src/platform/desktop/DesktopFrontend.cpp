@@ -19,6 +19,7 @@
 #include "platform/desktop/OpenAlAudio.h"
 #include "platform/services/AppService.h"
 #include "platform/services/Haptics.h"
+#include "platform/ui/UiSystem.h"
 
 #include <stb/stb_image_write.h>  // the implementation comes from Debian's libstb
 
@@ -67,6 +68,9 @@ bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error) {
         return false;
     }
     input_ = std::make_unique<DesktopInput>(engine_, window_);
+    input_->BeginFrame();
+    // The UI lays texts out with the fonts it is drawn with, so links are hit where they show.
+    engine_.system<UiSystem>().SetTextMetrics(UiRenderer::MakeTextMetrics(renderer_->glyphs()));
 
     if (options.installServices) {
         // Keep what the game already asked of the headless service (sleep, frame rate).
@@ -105,6 +109,8 @@ void DesktopFrontend::Shutdown() {
         HapticsService::Reset();
     }
     input_.reset();
+    // The metrics refer to the fonts that are about to close.
+    if (renderer_) engine_.system<UiSystem>().SetTextMetrics(TextMetrics{});
     if (renderer_) renderer_->Shutdown();
     renderer_.reset();
     window_.Close();

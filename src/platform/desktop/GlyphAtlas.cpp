@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -213,6 +214,25 @@ const Glyph& GlyphAtlas::Get(FontFace face, int px, int outline, char32_t ch) {
         }
     }
     return glyphs_.emplace(key, g).first->second;
+}
+
+float GlyphAtlas::Advance(FontFace face, float px, char32_t ch) {
+    if (ch == U'\n') return 0.0f;
+    const int base = ClampPx(static_cast<int>(std::lround(px)));
+    const float scale = px / static_cast<float>(base);
+    const std::uint64_t key = GlyphKey(static_cast<int>(face), base, 0, ch);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second * scale;
+    float adv = static_cast<float>(base) * 0.55f;
+    TTF_Font* font = Font(face, base, 0);
+    if (font) {
+        TTF_Font* use = font;
+        if (!TTF_GlyphIsProvided32(font, ch))
+            if (TTF_Font* fb = FallbackFont(base, 0); fb && TTF_GlyphIsProvided32(fb, ch)) use = fb;
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
+        if (TTF_GlyphMetrics32(use, ch, &minx, &maxx, &miny, &maxy, &a) == 0) adv = static_cast<float>(a);
+    }
+    advances_.emplace(key, adv);
+    return adv * scale;
 }
 
 float GlyphAtlas::Kerning(FontFace face, int px, char32_t prev, char32_t ch) {

@@ -52,6 +52,9 @@ public:
     // Pixel sizes are rounded to whole pixels and clamped to 4..256.
     const Glyph& Get(FontFace face, int px, int outline, char32_t ch);
     float Kerning(FontFace face, int px, char32_t prev, char32_t ch);
+    // The pen advance of a character without rasterising it (layout and hit-testing); any
+    // size, fractional sizes scaled from the nearest whole one.
+    float Advance(FontFace face, float px, char32_t ch);
     FontMetrics Metrics(FontFace face, int px);
 
     GLuint texture() const { return texture_; }
@@ -72,6 +75,7 @@ private:
     std::string fallbackPath_;
     std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // (face or -1 for fallback, px, outline)
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, float> advances_;
     GLuint texture_ = 0;
     ShelfPacker packer_;
     bool full_ = false;

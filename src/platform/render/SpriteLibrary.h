@@ -24,6 +24,15 @@ struct SpriteOptions {
     // Pixels of the picture per reference-canvas pixel at its natural size (2 for pictures
     // drawn at double resolution for crisp edges).
     float pixelsPerUnit = 1.0f;
+    // UI images only: rounds the drawn rectangle's corners by this many canvas units, with a
+    // crisp anti-aliased edge at any size (a plain white picture makes a rounded panel that
+    // its Image colour tints).
+    float cornerRadius = 0.0f;
+    // UI images only: a soft drop shadow under the image, blurred over this many canvas
+    // units (0: none), moved by `shadowOffset` and as dark as `shadowOpacity`.
+    float shadowSoftness = 0.0f;
+    glm::vec2 shadowOffset{0.0f, -10.0f};
+    float shadowOpacity = 0.22f;
 };
 
 struct SpriteImage {
