@@ -8,11 +8,13 @@ namespace dressup {
 void AddEngineGetFields(DriverExtensions& extensions);  // DriverEngineFields.cpp
 void AddContentState(DriverExtensions& extensions);     // DriverContentState.cpp
 void AddUiGetFields(DriverExtensions& extensions);      // DriverUiFields.cpp
+void AddGamePlayState(DriverExtensions& extensions);    // DriverGamePlayState.cpp
 
 void RegisterDriverExtensions(DriverExtensions& extensions) {
     AddEngineGetFields(extensions);
     AddContentState(extensions);
     AddUiGetFields(extensions);
+    AddGamePlayState(extensions);
 }
 
 }  // namespace dressup

@@ -1,0 +1,82 @@
+#include "scenes/gameplay/MatchStatus.h"
+
+#include "economy/HeartController.h"
+#include "match/CharacterManager.h"
+#include "match/FinishPlatformController.h"
+#include "match/GameManager.h"
+#include "match/LevelManager.h"
+#include "match/NpcController.h"
+#include "outfits/CharacterOutfitManager.h"
+#include "outfits/NpcOutfitController.h"
+#include "persistence/ConstrainsProperty.h"
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+
+namespace dressup::gameplay {
+
+namespace {
+const char* PhaseName(GameManager::GameState s) {
+    switch (s) {
+        case GameManager::GameState::wait: return "wait";
+        case GameManager::GameState::play: return "play";
+        case GameManager::GameState::end: return "end";
+    }
+    return "wait";
+}
+
+void ReadRunner(const Character* c, RunnerStatus& out) {
+    if (!c) return;
+    out.z = c->transform().position().z;
+    out.speed = c->movementSpeed;
+}
+}  // namespace
+
+MatchStatus ReadMatchStatus() {
+    MatchStatus m;
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    if (!e || !GameManager::instance) return m;
+    m.inMatch = true;
+    m.phase = PhaseName(GameManager::instance->currentGameState);
+    ReadRunner(CharacterManager::instance.get(), m.player);
+    ReadRunner(NpcController::instance.get(), m.opponent);
+    if (auto* o = CharacterOutfitManager::instance.get()) {
+        m.player.score = o->getScorevalue();
+        m.player.numberScore = o->numberScore;
+        m.player.pending = o->currentOufitIndex;
+    }
+    if (auto* o = NpcOutfitController::instance.get()) {
+        m.opponent.score = o->getOutfitScore();
+        m.opponent.numberScore = o->numberScore;
+        m.opponent.pending = o->selectedItem;
+    }
+    if (auto hearts = HeartController::Instance()) m.hearts = hearts->numberHeart;
+
+    for (const char* view : {"tapToPlay", "tutorial", "combiSelectorUi", "conceptLevelUi", "completedLevelUi", "looseLevelUi"})
+        if (e->Find(view)) m.shown.emplace_back(view);
+    m.resultShown = e->Find("completedLevelUi") || e->Find("looseLevelUi");
+
+    if (e->Find("combiSelectorUi") && CharacterManager::instance) {
+        m.stationOpen = true;
+        m.stationIndex = CharacterManager::instance->stationIndex;
+        m.stationSlot = CharacterManager::instance->_currentItemIndex;
+        if (engine::GameObject* bar = e->Find("fillTimeSprite"))
+            if (auto* img = bar->GetComponent<engine::Image>()) m.fill = img->fillAmount();
+        int best = -1;
+        for (int option = 0; option < 3; ++option) {
+            const int p = LevelManager::instance ? LevelManager::instance->GetPointItem(m.stationSlot, option) : 0;
+            m.points.push_back(p);
+            if (best < 0 || p > m.points[static_cast<std::size_t>(best)]) best = option;
+        }
+        if (ConstrainsProperty::IsShowCollection) m.suggested = best;
+    }
+    if (auto* f = FinishPlatformController::instance.get()) {
+        m.finishStarted = f->showStarted();
+        m.passed = f->passedCharacter;
+        if (f->winner() == 0) m.winner = "player";
+        if (f->winner() == 1) m.winner = "opponent";
+    }
+    m.numberLose = ConstrainsProperty::NumberLose();
+    return m;
+}
+
+}  // namespace dressup::gameplay
