@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/DriveWindow.h"
 #include "app/Driver.h"
 #include "app/Startup.h"
 #include "platform/Log.h"
@@ -33,13 +34,14 @@ std::FILE* TakeStandardOutput() {
 }  // namespace
 
 int RunDrive(const GlobalOptions& options, const std::vector<std::string>& args) {
+    std::FILE* answers = TakeStandardOutput();
     for (const auto& a : args)
         if (a == "--window") {
-            std::fprintf(stderr, "dressup drive: --window is not available yet in this build\n");
-            return 2;
+            const int status = RunDriveWindow(options, answers);
+            if (answers != stdout) std::fclose(answers);
+            return status;
         }
 
-    std::FILE* answers = TakeStandardOutput();
     engine::Engine engine(MakeEngineOptions(options));
     if (!Boot(engine, options)) {
         if (answers != stdout) std::fclose(answers);
