@@ -71,7 +71,7 @@ engine::ParticleSettings HitBurst() {
 // animator, collider.
 void BuildCommon(engine::GameObject& root, Character& c, bool isPlayer) {
     content::GameContent* content = content::InstalledContentOrNull();
-    root.AddComponent<engine::BoxCollider>(kRunnerColliderCenter, kRunnerColliderSize);
+    root.AddComponent<engine::BoxCollider>(kRunnerColliderSize, kRunnerColliderCenter);
 
     engine::GameObject& model = Child(root, "model");
     auto& anim = model.AddComponent<engine::Animator>(RunnerController());

@@ -24,8 +24,7 @@ void Trigger(engine::GameObject& parent, const char* name, const char* tag, cons
              const glm::vec3& size) {
     engine::GameObject& t = Child(parent, name, center);
     t.setTag(tag);
-    auto& box = t.AddComponent<engine::BoxCollider>(glm::vec3(0.0f), size);
-    box.isTrigger = true;
+    t.AddComponent<engine::BoxCollider>(size, glm::vec3(0.0f), /*trigger=*/true);
 }
 
 engine::ParticleSettings Confetti(const glm::vec4& a, const glm::vec4& b) {
