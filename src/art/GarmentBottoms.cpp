@@ -34,7 +34,7 @@ void Legs(PartList& parts, const BodyMetrics& m, const Cut& c, const Paint& p, b
         const bool left = side == 0;
         const float upperLen = c.upperEnd > 0.0f ? m.legUpper * c.upperEnd : m.legUpper + 0.03f;
         const float endR = c.upperEnd > 0.0f ? glm::mix(thighR, kneeR, c.upperEnd) + 0.006f : kneeR;
-        Mesh upper = Shell(LimbTube(0.07f, -upperLen, thighR + 0.004f, endR, p.main, 18), p, 0.1f);
+        Mesh upper = Shell(LimbTube(0.03f, -upperLen, thighR, endR, p.main, 18), p, 0.1f);
         if (cuffs && c.upperEnd > 0.0f) upper.Append(Band(-upperLen + 0.012f, endR, endR, 0.026f, 0.006f, cuffColor));
         parts.push_back({left ? Bone::UpperLegL : Bone::UpperLegR, Share(std::move(upper))});
         if (!c.lower) continue;

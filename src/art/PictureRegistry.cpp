@@ -1,0 +1,141 @@
+#include "art/PictureRegistry.h"
+
+#include <charconv>
+#include <string>
+
+#include "art/Pictures.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kSignMax = 30;  // judges' sums of 22 or more give signs past 10; 30 covers any total
+constexpr std::pair<std::string_view, Face> kFaces[] = {
+    {"smile", Face::Smile}, {"second", Face::Second}, {"normal", Face::Normal}, {"cry", Face::Cry}};
+constexpr std::pair<std::string_view, std::uint32_t> kLineColours[] = {
+    {"smile", 0x3ecf8e}, {"second", 0x9bd94a}, {"normal", 0xffc23f}, {"cry", 0xff6b6b}};
+
+void Put(engine::SpriteLibrary& lib, std::string_view name, Image image, const engine::SpriteOptions& options = {}) {
+    if (image.empty()) return;
+    lib.Register(std::string(name), image.width, image.height, std::move(image.rgba), options);
+}
+
+bool ParseInt(std::string_view s, int& out) {
+    if (s.empty()) return false;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// The fixed picture of a name, or an empty image.
+Image FixedPicture(std::string_view name) {
+    if (name.starts_with("ui/")) return UiPicture(name.substr(3));
+    if (name.starts_with("slot/")) {
+        int slot = -1;
+        if (ParseInt(name.substr(5), slot) && slot >= 0 && slot < content::kOutfitSlotCount) return SlotIcon(slot);
+        return {};
+    }
+    if (name.starts_with("sign/")) {
+        int n = -1;
+        if (ParseInt(name.substr(5), n) && n >= 0 && n <= 99) return NumberBadge(n);
+        return {};
+    }
+    if (name.starts_with("particle/")) {
+        for (std::string_view shape : content::kParticleShapes)
+            if (name.substr(9) == shape) return ParticleSprite(shape);
+        return {};
+    }
+    if (name == "face/line") return Underline(palette::White);
+    for (const auto& [key, face] : kFaces)
+        if (name.substr(0, 5) == "face/" && name.substr(5) == key) return EmojiFace(face);
+    for (const auto& [key, hex] : kLineColours)
+        if (name.starts_with("face/line/") && name.substr(10) == key) return Underline(Rgb(hex));
+    return {};
+}
+
+Image LookPicture(const content::PictureLook& look, std::string_view name) {
+    if (auto* g = std::get_if<const content::GarmentLook*>(&look)) return GarmentPicture(**g);
+    if (auto* s = std::get_if<const content::SkinLook*>(&look)) return SkinIcon(**s);
+    if (auto* e = std::get_if<const content::EffectLook*>(&look))
+        return name.starts_with("emoji/") ? FinishingMoveIcon(**e) : EffectIcon(**e);
+    if (auto* p = std::get_if<const content::PetLook*>(&look)) return PetIcon(**p);
+    if (auto* sky = std::get_if<const engine::SkyMaterial*>(&look)) return SkyPicture(**sky);
+    return {};
+}
+
+}  // namespace
+
+engine::SpriteOptions PictureOptions(std::string_view name) {
+    engine::SpriteOptions o;
+    // Nine-slice borders (left, bottom, right, top) keep the rounded corners whatever the size.
+    if (name == "ui/round") o.border = glm::vec4(40.0f);
+    else if (name == "ui/card") o.border = glm::vec4(50.0f);
+    else if (name == "ui/pill") o.border = glm::vec4(47.0f);
+    else if (name == "ui/bar") o.border = glm::vec4(23.0f);
+    else if (name == "ui/panel") o.border = glm::vec4(46.0f);
+    else if (name == "ui/button" || name == "ui/button_pressed" || name == "ui/button_disabled") o.border = glm::vec4(46.0f, 46.0f, 46.0f, 46.0f);
+    else if (name == "ui/timebar_back" || name == "ui/timebar_fill") o.border = glm::vec4(23.0f, 0.0f, 23.0f, 0.0f);
+    else if (name == "ui/banner") o.border = glm::vec4(64.0f, 0.0f, 64.0f, 0.0f);
+    else if (name.starts_with("face/line")) o.border = glm::vec4(18.0f, 0.0f, 18.0f, 0.0f);
+    return o;
+}
+
+void RegisterCommonPictures(engine::SpriteLibrary& lib) {
+    for (std::string_view ui : UiPictureNames()) {
+        const std::string name = "ui/" + std::string(ui);
+        Put(lib, name, UiPicture(ui), PictureOptions(name));
+    }
+    for (int s = 0; s < content::kOutfitSlotCount; ++s) Put(lib, "slot/" + std::to_string(s), SlotIcon(s));
+    for (const auto& [key, face] : kFaces) Put(lib, "face/" + std::string(key), EmojiFace(face));
+    Put(lib, "face/line", Underline(palette::White), PictureOptions("face/line"));
+    for (const auto& [key, hex] : kLineColours) Put(lib, "face/line/" + std::string(key), Underline(Rgb(hex)), PictureOptions("face/line"));
+    for (int n = 0; n <= kSignMax; ++n) Put(lib, "sign/" + std::to_string(n), NumberBadge(n));
+    for (std::string_view shape : content::kParticleShapes) Put(lib, "particle/" + std::string(shape), ParticleSprite(shape));
+}
+
+void RegisterCatalogPictures(engine::SpriteLibrary& lib, const content::GameContent& c) {
+    const auto& shop = c.dataShopSkinScriptable;
+    auto name = [](const IItem& item, std::string_view kind, std::size_t i) {
+        return item.preview.empty() ? content::ItemSpriteName(kind, static_cast<int>(i)) : item.preview.name;
+    };
+    for (std::size_t i = 0; i < shop.skinItems.size(); ++i) Put(lib, name(*shop.skinItems[i], "skin", i), SkinIcon(shop.skinItems[i]->look));
+    for (std::size_t i = 0; i < shop.hatItems.size(); ++i) Put(lib, name(*shop.hatItems[i], "hat", i), EffectIcon(shop.hatItems[i]->look));
+    for (std::size_t i = 0; i < shop.emojiItems.size(); ++i)
+        Put(lib, name(*shop.emojiItems[i], "emoji", i), FinishingMoveIcon(shop.emojiItems[i]->look));
+    for (std::size_t i = 0; i < shop.petItems.size(); ++i) Put(lib, name(*shop.petItems[i], "pet", i), PetIcon(shop.petItems[i]->look));
+    for (const auto& e : c.enviroment.enviromentElements) {
+        const std::string skyName = e.skyMaterial.name.empty() ? content::SkySpriteName(e.id) : e.skyMaterial.name;
+        Put(lib, skyName, SkyPicture(e.skyMaterial));
+    }
+}
+
+void RegisterLevelPictures(engine::SpriteLibrary& lib, const content::GameContent& c, int level) {
+    if (level < 0 || level >= static_cast<int>(c.levelsData.size())) return;
+    const Cards& cards = *c.levelsData[static_cast<std::size_t>(level)];
+    for (int slot = 0; slot < content::kOutfitSlotCount; ++slot) {
+        const std::vector<content::Sprite>* pics = cards.pictures(slot);
+        const auto& looks = cards.itemLooks[static_cast<std::size_t>(slot)];
+        for (std::size_t k = 0; k < looks.size(); ++k) {
+            const std::string name = pics && k < pics->size() && !(*pics)[k].empty()
+                                         ? (*pics)[k].name
+                                         : content::GarmentSpriteName(level, slot, static_cast<int>(k));
+            Put(lib, name, GarmentPicture(looks[k]));
+        }
+    }
+}
+
+void RegisterAllPictures(engine::SpriteLibrary& lib, const content::GameContent& c) {
+    RegisterCommonPictures(lib);
+    RegisterCatalogPictures(lib, c);
+    for (int level = 0; level < static_cast<int>(c.levelsData.size()); ++level) RegisterLevelPictures(lib, c, level);
+}
+
+bool EnsurePicture(engine::SpriteLibrary& lib, std::string_view name, const content::GameContent* c) {
+    if (lib.Has(name)) return true;
+    Image image = FixedPicture(name);
+    if (image.empty() && c) image = LookPicture(c->FindPicture(name), name);
+    if (image.empty()) return false;
+    Put(lib, name, std::move(image), PictureOptions(name));
+    return true;
+}
+
+}  // namespace art

@@ -1,0 +1,29 @@
+#pragma once
+// Puts the game's pictures into the sprite library (names: see Pictures.h). The fixed set
+// (slots, faces, underlines, signs, particles, the UI skin) is cheap; item icons and the
+// skies come from the catalogue and environments; garment pictures are rendered from their
+// 3D models and cost the most, so a match registers only its own level's.
+#include <string_view>
+
+#include "persistence/content/GameContent.h"
+#include "platform/render/SpriteLibrary.h"
+
+namespace art {
+
+// The UI skin's nine-slice borders and other options of a fixed picture name.
+engine::SpriteOptions PictureOptions(std::string_view name);
+
+void RegisterCommonPictures(engine::SpriteLibrary& library);
+// Skins, outfit-change effects, finishing moves, pets and skies of the content.
+void RegisterCatalogPictures(engine::SpriteLibrary& library, const content::GameContent& content);
+// The selector pictures of every garment option of one level (nothing for a level outside
+// the table).
+void RegisterLevelPictures(engine::SpriteLibrary& library, const content::GameContent& content, int level);
+// Everything above, every level included (tools and the content check; slow).
+void RegisterAllPictures(engine::SpriteLibrary& library, const content::GameContent& content);
+
+// Draws and registers the picture of one name (any of the schemes above) if it is not
+// registered yet; false for a name that stands for no picture.
+bool EnsurePicture(engine::SpriteLibrary& library, std::string_view name, const content::GameContent* content);
+
+}  // namespace art
