@@ -13,6 +13,8 @@ void HeartController::Start() {
 }
 
 void HeartController::LateUpdate() {
+    // The runners may be made after this counter's first frame: look again until one is there.
+    if (!playerTarget) playerTarget = engine().FindWithTag("Player");
     if (playerTarget) transform().setPosition(playerTarget->transform().position() - offset);
 }
 

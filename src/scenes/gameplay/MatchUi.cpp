@@ -6,6 +6,7 @@
 #include "scenes/gameplay/MatchUi.h"
 
 #include "art/Color.h"
+#include "economy/CoinManager.h"
 #include "match/UiManager.h"
 #include "outfits/CombineUiController.h"
 #include "outfits/ConceptController.h"
@@ -16,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -52,7 +54,9 @@ void BuildCoinBar(engine::Scene& scene, RectTransform& canvas, UiManager& hub) {
     auto& text = MakeRect(scene, "textCurrency", &bar, Fill());
     text.setOffsetMin({100, 0});
     text.setOffsetMax({-30, 0});
-    hub.textCurrency = AddText(text, "0", 56, pal::Ink, true, engine::TextAnchor::MiddleRight);
+    // The stored balance as the first label; the hub keeps it current from then on.
+    const std::string coins = std::to_string(engine::PlayerPrefs::GetInt(CoinManager::COINS, 0));
+    hub.textCurrency = AddText(text, coins, 56, pal::Ink, true, engine::TextAnchor::MiddleRight);
     PassThrough(bar);
 }
 
