@@ -117,6 +117,25 @@ TEST(DriveCommand, RefusesToStartOnFaultyContent) {
     EXPECT_NE(out.stderrText.find("levels.json"), std::string::npos) << out.stderrText;
 }
 
+// Runs only where the binary has the desktop frontend and a display is there (e.g. under
+// xvfb-run); elsewhere the binary says why and the test is skipped.
+TEST(DriveCommand, WindowModeDrawsAndWritesScreenshots) {
+    const fs::path program = ProgramPath();
+    if (!fs::exists(program)) GTEST_SKIP() << "no dressup binary next to the tests";
+    const fs::path shot = fs::temp_directory_path() / ("dressup-drive-shot-" + std::to_string(::getpid()) + ".png");
+    const Output out = RunProgram(program, "drive --window",
+                                  "load DriverTest\nscreenshot " + shot.string() + "\nscreenshot a.bmp\nquit\n");
+    if (out.stderrText.find("needs the desktop build") != std::string::npos ||
+        out.stderrText.find("no display") != std::string::npos)
+        GTEST_SKIP() << out.stderrText;
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    ASSERT_EQ(out.lines.size(), 4u) << out.stderrText;
+    EXPECT_EQ(nlohmann::json::parse(out.lines[1])["ok"], true) << out.lines[1];
+    EXPECT_EQ(nlohmann::json::parse(out.lines[2])["ok"], false);
+    EXPECT_GT(fs::file_size(shot), 1000u);
+    fs::remove(shot);
+}
+
 TEST(ProgramCommandLine, HelpListsEveryCommandAndFlag) {
     const fs::path program = ProgramPath();
     if (!fs::exists(program)) GTEST_SKIP() << "no dressup binary next to the tests";
