@@ -24,7 +24,8 @@ TEST_F(DriverScene, LoadAndStepAnswerSceneTimeAndFrame) {
     EXPECT_EQ(RunOk("scene")["frame"], 34);
 
     // A reload starts the scene's clock again; the engine's frame count goes on.
-    const DriverJson reloaded = RunOk("load 0");
+    const int index = engine.sceneManager().registry().Find("DriverTest")->buildIndex;
+    const DriverJson reloaded = RunOk("load " + std::to_string(index));  // by build index
     EXPECT_EQ(reloaded["scene"], "DriverTest");
     EXPECT_NEAR(reloaded["time"].get<double>(), 1.0 / 60.0, 1e-6);
 }
