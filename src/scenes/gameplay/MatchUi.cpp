@@ -64,10 +64,10 @@ void BuildConceptBanner(engine::Scene& scene, RectTransform& canvas, UiManager& 
     auto& banner = MakeRect(scene, "conceptLevelUi", &canvas, At({0.5f, 1}, {0, -170}, {860, 170}, {0.5f, 1}));
     AddImage(banner, kCard, pal::White, true);
     banner.gameObject().AddComponent<ConceptController>();
-    auto& ribbon = MakeRect(scene, "conceptRibbon", &banner, At({0.5f, 1}, {0, 18}, {420, 64}, {0.5f, 0.5f}));
+    auto& ribbon = MakeRect(scene, "conceptRibbon", &banner, At({0.5f, 1}, {0, 18}, {360, 60}, {0.5f, 0.5f}));
     AddImage(ribbon, kPill, pal::HotPink, true);
     auto& ribbonText = MakeRect(scene, "conceptRibbonText", &ribbon, Fill());
-    AddText(ribbonText, "TODAY'S THEME", 32, pal::White);
+    AddText(ribbonText, "TODAY'S THEME", 30, pal::White);
     auto& name = MakeRect(scene, "conceptName", &banner, At({0.5f, 0.5f}, {0, -12}, {800, 110}));
     auto& nameText = AddText(name, "", 72, pal::Ink);
     name.gameObject().AddComponent<ConceptUiController>().conceptName = nameText;
