@@ -1,0 +1,138 @@
+#include "scenes/gameplay/MatchVisualsArt.h"
+
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <memory>
+
+#include "art/Decor.h"
+#include "art/Primitives.h"
+#include "art/Props.h"
+#include "art/Runway.h"
+#include "platform/Scene.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace dressup::gameplay::visuals {
+
+namespace {
+
+std::string Hex(const content::Color& c) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.4f,%.4f,%.4f,%.4f", static_cast<double>(c.x), static_cast<double>(c.y),
+                  static_cast<double>(c.z), static_cast<double>(c.w));
+    return buf;
+}
+
+// Everything that shapes a skin's body (the label does not).
+std::string SkinKey(const content::SkinLook& l) {
+    return Hex(l.skinTone) + "|" + l.hairStyle + "|" + Hex(l.hairColor) + "|" + Hex(l.eyeColor) + "|" +
+           Hex(l.baseTopColor) + "|" + Hex(l.baseBottomColor) + "|" + Hex(l.baseShoesColor) + "|" + l.build;
+}
+
+SceneryHandles Handles(art::SceneryModel&& m) {
+    SceneryHandles h;
+    if (!m.body.indices.empty()) h.body = art::Share(std::move(m.body));
+    if (!m.glow.indices.empty()) h.glow = art::Share(std::move(m.glow));
+    return h;
+}
+
+// The frame colour of each outfit slot's sign, so the stations read apart at a glance.
+constexpr art::Color kSlotColors[content::kOutfitSlotCount] = {
+    art::palette::HotPink, art::palette::Sky,   art::palette::Lilac, art::palette::Peach,
+    art::palette::Mint,    art::palette::Gold, art::palette::Coral, art::palette::Pink,
+};
+
+}  // namespace
+
+const RigAsset& RigFor(const content::SkinLook& look) {
+    static std::map<std::string, std::unique_ptr<RigAsset>> cache;
+    auto& slot = cache[SkinKey(look)];
+    if (!slot) {
+        slot = std::make_unique<RigAsset>();
+        const art::BodyMetrics metrics = art::MetricsForBuild(look.build);
+        slot->skeleton = art::MakeSkeleton(metrics);
+        slot->body = art::BuildBody(look, metrics);
+    }
+    return *slot;
+}
+
+const SceneryHandles& PlatformPartArt() {
+    static const SceneryHandles art = Handles(art::PlatformPart());
+    return art;
+}
+
+const SceneryHandles& EndPlatformArt() {
+    static const SceneryHandles art = Handles(art::EndPlatform());
+    return art;
+}
+
+const SceneryHandles& DecorArt(std::string_view kind, const content::Color& color, int variant) {
+    static std::map<std::string, SceneryHandles> cache;
+    const std::string key = std::string(kind) + "|" + Hex(color) + "|" + std::to_string(variant);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, Handles(art::DecorModel(kind, color, variant))).first;
+    return it->second;
+}
+
+engine::MeshHandle StationSignArt(int slot) {
+    static std::map<int, engine::MeshHandle> cache;
+    engine::MeshHandle& m = cache[slot];
+    if (!m) m = art::Share(art::StationSignBoard(kSlotColors[slot >= 0 && slot < content::kOutfitSlotCount ? slot : 0]));
+    return m;
+}
+
+engine::MeshHandle FinishLineArt() {
+    static const engine::MeshHandle mesh = [] {
+        // A chequered band across the stage with a gold lip at both edges.
+        engine::Mesh m;
+        m.name = "finish_line";
+        const int columns = 14, rows = 2;
+        const float width = art::kRunwayWidth + 0.6f, cell = width / static_cast<float>(columns);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const art::Color colour = (r + c) % 2 ? art::palette::Ink : art::palette::White;
+                const glm::vec3 at((static_cast<float>(c) + 0.5f) * cell - width * 0.5f, 0.0f,
+                                   (static_cast<float>(r) + 0.5f - static_cast<float>(rows) * 0.5f) * cell);
+                m.Append(art::Box(glm::vec3(cell, 0.02f, cell), colour), glm::translate(glm::mat4(1.0f), at));
+            }
+        for (float side : {-1.0f, 1.0f})
+            m.Append(art::Box(glm::vec3(width, 0.03f, 0.06f), art::palette::Gold),
+                     glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.005f, side * (cell * rows * 0.5f + 0.03f))));
+        return art::Share(std::move(m));
+    }();
+    return mesh;
+}
+
+engine::MeshHandle BoxingGloveArt(bool left) {
+    static const engine::MeshHandle l = art::Share(art::BoxingGlove(true));
+    static const engine::MeshHandle r = art::Share(art::BoxingGlove(false));
+    return left ? l : r;
+}
+
+engine::MeshHandle HammerArt() {
+    static const engine::MeshHandle m = art::Share(art::Hammer());
+    return m;
+}
+
+engine::MeshHandle GunArt() {
+    static const engine::MeshHandle m = art::Share(art::Gun());
+    return m;
+}
+
+engine::GameObject& AddMesh(engine::GameObject& parent, std::string name, engine::MeshHandle mesh, bool castShadow,
+                            bool unlit) {
+    engine::GameObject& o = parent.scene().CreateGameObject(std::move(name), &parent.transform());
+    auto& r = o.AddComponent<engine::MeshRenderer>(std::move(mesh));
+    r.castShadow = castShadow;
+    r.unlit = unlit;
+    return o;
+}
+
+engine::GameObject& AddScenery(engine::GameObject& parent, std::string name, const SceneryHandles& art) {
+    engine::GameObject& o = parent.scene().CreateGameObject(std::move(name), &parent.transform());
+    if (art.body) o.AddComponent<engine::MeshRenderer>(art.body);
+    if (art.glow) o.AddComponent<engine::MeshRenderer>(art.glow).unlit = true;
+    return o;
+}
+
+}  // namespace dressup::gameplay::visuals

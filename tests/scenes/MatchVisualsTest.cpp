@@ -1,0 +1,314 @@
+// The match scene's looks: every skin dresses, the rig stays finite in every animator state
+// and blend, props follow the fists, and decorations come out the same every time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/MeshOps.h"
+#include "art/Poses.h"
+#include "art/RigPoser.h"
+#include "art/Runway.h"
+#include "persistence/content/GameContent.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/gameplay/MatchVisuals.h"
+#include "../persistence/content/ContentTestUtil.h"
+
+namespace {
+
+using dressup::gameplay::DecorateEndPlatform;
+using dressup::gameplay::DecorateEnvironment;
+using dressup::gameplay::DecoratePlatformPart;
+using dressup::gameplay::DressAttackProps;
+using dressup::gameplay::DressRunnerModel;
+
+// The runner controller's states by the names the match scene uses, with the clips' lengths.
+const std::vector<std::string>& RunnerStates() {
+    static const std::vector<std::string> names = {
+        "Idle",       "Run",         "FinalIdle",   "Grading",           "PoseOne",      "PoseTwo",
+        "WalkToOpponent", "HopeAttack", "KickAttack", "MagicAttack", "PunchBoxingAttack", "HammerAttack",
+        "ShootAttack", "Cry",        "NpcWin",      "GetKick"};
+    return names;
+}
+
+engine::AnimatorControllerHandle RunnerController() {
+    auto c = std::make_shared<engine::AnimatorController>("TestRunner");
+    c->AddFloat("time", 1.1f);
+    for (const std::string& s : RunnerStates()) {
+        const art::ClipInfo* clip = art::FindClip(art::ClipForState(s));
+        EXPECT_NE(clip, nullptr) << "no clip plays for state " << s;
+        c->AddState({.name = s, .length = clip ? clip->length : 1.0f, .loop = clip && clip->loop,
+                     .speedParameter = s == "Run" ? "time" : ""});
+    }
+    return c;
+}
+
+struct VisualsScene {
+    std::unique_ptr<content::ScopedContent> installed;
+    engine::Engine engine;
+    engine::GameObject* runner = nullptr;
+    engine::GameObject* model = nullptr;
+    engine::Animator* animator = nullptr;
+
+    // A runner like the match's template: root, model with the animator and one hidden child
+    // per skin but `shown`, props beside the model; `extra` adds more objects.
+    explicit VisualsScene(int shown = 0, std::function<void(engine::Scene&)> extra = {})
+        : installed(std::make_unique<content::ScopedContent>(contenttest::LoadShipped())) {
+        contenttest::BuildScene(engine, [&](engine::Scene& scene) {
+            runner = &scene.CreateGameObject("Player");
+            model = &scene.CreateGameObject("model", &runner->transform());
+            animator = &model->AddComponent<engine::Animator>(RunnerController());
+            const auto& skins = content::InstalledContent().dataShopSkinScriptable.skinItems;
+            for (std::size_t i = 0; i < skins.size(); ++i)
+                scene.CreateGameObject("skin" + std::to_string(i), &model->transform())
+                    .SetActive(static_cast<int>(i) == shown);
+            engine::GameObject& props = scene.CreateGameObject("props", &runner->transform());
+            for (const char* p : {"boxingLeft", "boxingRight", "hammer", "gunBoxing"})
+                scene.CreateGameObject(p, &props.transform()).SetActive(false);
+            DressRunnerModel(*model, true);
+            DressAttackProps(props);
+            if (extra) extra(scene);
+        });
+    }
+    art::RigPoser* Poser(int skin) const {
+        engine::Transform* t = model->transform().Find("skin" + std::to_string(skin));
+        return t ? t->gameObject().GetComponent<art::RigPoser>() : nullptr;
+    }
+};
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+           std::abs(glm::length(q) - 1.0f) < 1e-3f;
+}
+
+TEST(MatchVisuals, EverySkinDressesWithABodyOnEveryBone) {
+    engine::LogCapture log;
+    VisualsScene s;
+    const std::size_t skins = content::InstalledContent().dataShopSkinScriptable.skinItems.size();
+    ASSERT_GT(skins, 0u);
+    for (std::size_t i = 0; i < skins; ++i) {
+        SCOPED_TRACE("skin" + std::to_string(i));
+        art::RigPoser* poser = s.Poser(static_cast<int>(i));
+        ASSERT_NE(poser, nullptr);
+        EXPECT_EQ(poser->animator.get(), s.animator);
+        for (int b = 0; b < art::kBoneCount; ++b) {
+            engine::GameObject* bone = poser->bones[static_cast<std::size_t>(b)].get();
+            ASSERT_NE(bone, nullptr);
+            EXPECT_EQ(bone->name(), art::BoneName(static_cast<art::Bone>(b)));
+            const art::Bone parent = art::BoneParent(static_cast<art::Bone>(b));
+            engine::GameObject& expected =
+                parent == art::Bone::Count ? poser->gameObject() : *poser->bones[static_cast<std::size_t>(art::Index(parent))];
+            EXPECT_EQ(&bone->transform().parent()->gameObject(), &expected);
+        }
+        const auto renderers = poser->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+        EXPECT_GE(renderers.size(), static_cast<std::size_t>(art::kBoneCount - 1));  // every bone but the root
+        for (const engine::MeshRenderer* r : renderers) {
+            ASSERT_TRUE(r->mesh);
+            EXPECT_TRUE(art::MeshIsValid(*r->mesh)) << r->mesh->name;
+            EXPECT_TRUE(r->castShadow);
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(MatchVisuals, SkinsOfOneLookShareTheirMeshes) {
+    VisualsScene a;
+    const auto first = a.Poser(0)->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+    VisualsScene b;  // a second match: nothing is built again
+    const auto second = b.Poser(0)->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i]->mesh.get(), second[i]->mesh.get());
+}
+
+TEST(MatchVisuals, PoserGivesFiniteTransformsInEveryStateAndBlend) {
+    VisualsScene s;
+    art::RigPoser* poser = s.Poser(0);
+    ASSERT_NE(poser, nullptr);
+    const auto check = [&](const std::string& what) {
+        for (int b = 0; b < art::kBoneCount; ++b) {
+            const engine::Transform& t = poser->bones[static_cast<std::size_t>(b)]->transform();
+            ASSERT_TRUE(Finite(t.localPosition()) && Finite(t.localRotation()))
+                << what << ", bone " << art::BoneName(static_cast<art::Bone>(b));
+            ASSERT_TRUE(Finite(glm::vec3(poser->BoneWorld(static_cast<art::Bone>(b))[3]))) << what;
+        }
+    };
+    std::string previous = "Idle";
+    for (const std::string& state : RunnerStates()) {
+        // Straight in, then part way through a blend from the previous state, then over two
+        // passes (looping clips wrap, one-shots hold their end).
+        s.animator->Play(state);
+        s.engine.StepFixed();
+        check(state + " at its start");
+        s.animator->Play(previous);
+        s.engine.StepFixed();
+        s.animator->CrossFade(state, 0.3f);
+        s.engine.RunFrames(6);
+        check(previous + " -> " + state + " blending");
+        s.engine.RunSeconds(2.5);
+        check(state + " after 2.5 s");
+        previous = state;
+    }
+    // Run-cycle speeds the match uses, and nonsense ones.
+    s.animator->Play("Run");
+    for (float speed : {0.0f, 0.5f, 1.1f, -3.0f, 40.0f}) {
+        s.animator->SetFloat("time", speed);
+        s.engine.RunFrames(10);
+        check("Run at speed " + std::to_string(speed));
+    }
+}
+
+TEST(MatchVisuals, PoserFollowsTheAnimatorNotTheRestStance) {
+    VisualsScene s;
+    art::RigPoser* poser = s.Poser(0);
+    s.animator->Play("Run");
+    s.engine.RunFrames(8);
+    const art::Pose expected = art::PoseFor("Run", s.animator->timeInState(), s.animator->normalizedTime(), {1.1f});
+    const glm::quat got = poser->bones[static_cast<std::size_t>(art::Index(art::Bone::UpperLegL))]->transform().localRotation();
+    EXPECT_NEAR(glm::dot(got, glm::normalize(expected[art::Bone::UpperLegL])), 1.0f, 1e-4f);
+    // Renamed states play their clips: the walk-up is not the idle pose.
+    s.animator->Play("WalkToOpponent");
+    s.engine.RunFrames(10);
+    const art::Pose idle = art::PoseFor("Idle", s.animator->timeInState(), s.animator->normalizedTime());
+    const glm::quat leg = poser->bones[static_cast<std::size_t>(art::Index(art::Bone::UpperLegL))]->transform().localRotation();
+    EXPECT_LT(std::abs(glm::dot(leg, glm::normalize(idle[art::Bone::UpperLegL]))), 0.99999f);
+}
+
+TEST(MatchVisuals, AttackPropsSitInTheFistsOfTheShownSkin) {
+    VisualsScene s(2);
+    s.engine.StepFixed();  // the mount finds the posers on the first frame
+    engine::GameObject& hammer = s.runner->transform().Find("props/hammer")->gameObject();
+    engine::GameObject& left = s.runner->transform().Find("props/boxingLeft")->gameObject();
+    EXPECT_NE(hammer.GetComponentInChildren<engine::MeshRenderer>(true), nullptr);
+    hammer.SetActive(true);
+    left.SetActive(true);
+    s.animator->Play("HammerAttack");
+    s.engine.RunFrames(20);
+    art::RigPoser* poser = s.Poser(2);
+    const glm::vec3 handR = glm::vec3(poser->BoneWorld(art::Bone::HandR)[3]);
+    const glm::vec3 handL = glm::vec3(poser->BoneWorld(art::Bone::HandL)[3]);
+    EXPECT_LT(glm::distance(hammer.transform().position(), handR), 1e-4f);
+    EXPECT_LT(glm::distance(left.transform().position(), handL), 1e-4f);
+    // The runner turns to strike: the props turn with it.
+    s.runner->transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f});
+    s.engine.StepFixed();
+    EXPECT_LT(glm::distance(hammer.transform().position(), glm::vec3(s.Poser(2)->BoneWorld(art::Bone::HandR)[3])), 1e-4f);
+}
+
+TEST(MatchVisuals, TemplateFaultsAreNamedNotFatal) {
+    engine::LogCapture log;
+    std::unique_ptr<content::ScopedContent> installed = std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
+    engine::Engine e;
+    contenttest::BuildScene(e, [](engine::Scene& scene) {
+        engine::GameObject& model = scene.CreateGameObject("model");  // no animator
+        scene.CreateGameObject("skin0", &model.transform());
+        scene.CreateGameObject("skin999", &model.transform());
+        scene.CreateGameObject("skinny", &model.transform());
+        DressRunnerModel(model, false);
+        DressAttackProps(scene.CreateGameObject("props"));   // no props under it
+        DecoratePlatformPart(scene.CreateGameObject("part"));  // no station
+        DecorateEnvironment(scene.CreateGameObject("env"), 77);
+    });
+    e.RunFrames(3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no Animator"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"skin999\""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no \"hammer\""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no \"station/avatarHolder\""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "environment 77"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// ---- the runway
+
+// Every object below `root` with its local transform and what it draws, one line each.
+void Describe(const engine::Transform& t, std::string& out, int depth = 0) {
+    char buf[160];
+    const glm::vec3 p = t.localPosition();
+    const glm::quat q = t.localRotation();
+    std::snprintf(buf, sizeof buf, "%*s%s (%.4f %.4f %.4f) (%.4f %.4f %.4f %.4f)", depth * 2, "", t.gameObject().name().c_str(),
+                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), static_cast<double>(q.x),
+                  static_cast<double>(q.y), static_cast<double>(q.z), static_cast<double>(q.w));
+    out += buf;
+    for (const engine::MeshRenderer* r : t.gameObject().GetComponents<engine::MeshRenderer>())
+        out += " mesh:" + (r->mesh ? std::to_string(art::MeshHash(*r->mesh)) : std::string("none"));
+    for (const engine::SpriteRenderer* r : t.gameObject().GetComponents<engine::SpriteRenderer>()) out += " sprite:" + r->sprite;
+    out += "\n";
+    for (const engine::Transform* c : t.children()) Describe(*c, out, depth + 1);
+}
+
+// A platform part like the runway template's: a station holder with the arch and eight signs.
+engine::GameObject& TemplatePart(engine::Scene& scene, const std::string& name) {
+    engine::GameObject& part = scene.CreateGameObject(name);
+    engine::GameObject& station = scene.CreateGameObject("station", &part.transform());
+    station.transform().setLocalPosition({0.0f, 0.0f, -7.5f});
+    engine::GameObject& holder = scene.CreateGameObject("avatarHolder", &station.transform());
+    holder.transform().setLocalPosition({0.0f, 2.0f, 0.0f});
+    scene.CreateGameObject("arch", &holder.transform());
+    for (int s = 0; s < 8; ++s) scene.CreateGameObject("sign" + std::to_string(s), &holder.transform()).SetActive(false);
+    return part;
+}
+
+TEST(MatchVisuals, DecorationsAreTheSameEveryTime) {
+    std::string first[2];
+    for (std::string& out : first) {
+        std::unique_ptr<content::ScopedContent> installed = std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
+        engine::Engine e;
+        contenttest::BuildScene(e, [&](engine::Scene& scene) {
+            engine::GameObject& part = TemplatePart(scene, "part");
+            DecoratePlatformPart(part);
+            engine::GameObject& end = scene.CreateGameObject("end");
+            engine::GameObject& finish = scene.CreateGameObject("Finish", &end.transform());
+            finish.setTag("Finish");
+            DecorateEndPlatform(end);
+            const std::size_t environments = content::InstalledContent().enviroment.enviromentElements.size();
+            for (std::size_t i = 0; i < environments; ++i) {
+                engine::GameObject& env = scene.CreateGameObject("env" + std::to_string(i));
+                DecorateEnvironment(env, static_cast<int>(i));
+                EXPECT_GT(env.GetComponentsInChildren<engine::MeshRenderer>(true).size(), 3u) << "environment " << i;
+            }
+            for (engine::Transform* root : {&part.transform(), &end.transform()}) Describe(*root, out);
+            for (std::size_t i = 0; i < environments; ++i) Describe(scene.Find("env" + std::to_string(i))->transform(), out);
+        });
+    }
+    EXPECT_EQ(first[0], first[1]);
+}
+
+TEST(MatchVisuals, EachStationSignShowsItsSlotIconOnTheArch) {
+    std::unique_ptr<content::ScopedContent> installed = std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
+    engine::Engine e;
+    engine::GameObject* part = nullptr;
+    contenttest::BuildScene(e, [&](engine::Scene& scene) {
+        part = &TemplatePart(scene, "part");
+        DecoratePlatformPart(*part);
+    });
+    // The part lies turned round, as the platform manager places it.
+    part->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    part->transform().setLocalPosition({0.0f, 0.0f, 15.0f});
+    engine::Transform* holder = part->transform().Find("station/avatarHolder");
+    for (int s = 0; s < 8; ++s) {
+        SCOPED_TRACE("slot " + std::to_string(s));
+        engine::Transform* sign = holder->GetChild(s + 1);
+        engine::Transform* board = sign->Find("signBoard");
+        ASSERT_NE(board, nullptr);
+        EXPECT_NE(board->gameObject().GetComponent<engine::MeshRenderer>(), nullptr);
+        engine::Transform* icon = board->Find("signIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->gameObject().GetComponent<engine::SpriteRenderer>()->sprite, "slot/" + std::to_string(s));
+        // The board sits where the arch holds it, facing the runners coming up the runway.
+        const glm::vec3 expected = part->transform().TransformPoint(art::StationSignCentre());
+        EXPECT_LT(glm::distance(board->position(), expected), 1e-4f);
+        EXPECT_LT(board->forward().z, -0.999f);
+    }
+}
+
+}  // namespace
