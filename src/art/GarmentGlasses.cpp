@@ -36,7 +36,7 @@ std::vector<glm::vec2> Outline(std::string_view shape, float side) {
     if (shape == "round") {
         ellipse(0.046f, 0.046f, 28, none);
     } else if (shape == "square") {
-        squircle(0.052f, 0.04f, 0.01f, 4, pts);
+        squircle(0.052f, 0.04f, 0.017f, 5, pts);
     } else if (shape == "oversized") {
         squircle(0.066f, 0.058f, 0.024f, 6, pts);
     } else if (shape == "cat_eye") {
@@ -61,6 +61,22 @@ std::vector<glm::vec2> Outline(std::string_view shape, float side) {
     return pts;
 }
 
+// Corner cutting: rounds sharp corners (heart notches, star tips) so the frame's tube does not
+// fold over itself there.
+std::vector<glm::vec2> Rounded(const std::vector<glm::vec2>& pts, int rounds) {
+    std::vector<glm::vec2> cur = pts;
+    for (int r = 0; r < rounds; ++r) {
+        std::vector<glm::vec2> next;
+        for (std::size_t i = 0; i < cur.size(); ++i) {
+            const glm::vec2 a = cur[i], b = cur[(i + 1) % cur.size()];
+            next.push_back(glm::mix(a, b, 0.25f));
+            next.push_back(glm::mix(a, b, 0.75f));
+        }
+        cur = std::move(next);
+    }
+    return cur;
+}
+
 }  // namespace
 
 PartList Glasses(std::string_view shape, const kit::Paint& p, const BodyMetrics& m) {
@@ -70,7 +86,7 @@ PartList Glasses(std::string_view shape, const kit::Paint& p, const BodyMetrics&
     Mesh g;
     g.name = "glasses";
     const bool thick = shape == "square" || shape == "cat_eye" || shape == "oversized" || shape == "heart" || shape == "star";
-    const float frameR = (thick ? 0.009f : 0.0055f) * s;
+    const float frameR = (thick ? 0.008f : 0.0055f) * s;
     const bool lenses = shape != "round" && shape != "square" && shape != "cat_eye";
     const Color lensColor = (shape == "aviator" || shape == "oversized") ? Mix(p.trim, palette::Ink, 0.55f) : p.trim;
     float outerX = ex + 0.06f * s;
@@ -94,11 +110,20 @@ PartList Glasses(std::string_view shape, const kit::Paint& p, const BodyMetrics&
         for (float side : {1.0f, -1.0f}) {
             const glm::mat4 at = OnHead(m, side * ex, ey, lift);
             const std::vector<glm::vec2> outline = Outline(shape, side);
-            std::vector<glm::vec3> loop;
-            for (const auto& q : outline) loop.emplace_back(q * s, 0.0f);
-            const float fr[] = {frameR};
-            g.Append(Tube(loop, fr, p.main, 8, true), at);
-            if (lenses) g.Append(Extrude(outline, 0.004f, lensColor), at * Scale(glm::vec3(s, s, 1.0f)));
+            if (shape == "heart" || shape == "star") {
+                // Novelty shades: a solid lens on a larger plate of the frame colour (a tube
+                // cannot follow the heart's notch or the star's tips without folding).
+                std::vector<glm::vec2> rim;
+                for (const auto& q : outline) rim.push_back(q * 1.22f);
+                g.Append(Extrude(rim, 0.008f, p.main), at * Tr(glm::vec3(0.0f, 0.0f, -0.004f)) * Scale(glm::vec3(s, s, 1.0f)));
+                g.Append(Extrude(outline, 0.01f, lensColor), at * Tr(glm::vec3(0.0f, 0.0f, 0.002f)) * Scale(glm::vec3(s, s, 1.0f)));
+            } else {
+                std::vector<glm::vec3> loop;
+                for (const auto& q : Rounded(outline, 2)) loop.emplace_back(q * s, 0.0f);
+                const float fr[] = {frameR};
+                g.Append(Tube(loop, fr, p.main, 8, true), at);
+                if (lenses) g.Append(Extrude(outline, 0.004f, lensColor), at * Scale(glm::vec3(s, s, 1.0f)));
+            }
             if (shape == "cat_eye")
                 g.Append(Gem(0.018f * s, p.accent), at * Tr(glm::vec3(side * 0.058f * s, 0.05f * s, 0.006f)));
         }

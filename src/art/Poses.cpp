@@ -34,8 +34,13 @@ constexpr ClipInfo kClips[] = {
     {"win5", 2.1f, true, -1.0f},
 };
 
-// A preview pass plays the attack, then rests a moment before the next one.
-float PreviewT(float t, float attackLength, float passLength) { return std::min(1.0f, t * passLength / attackLength); }
+// A preview pass plays the attack, then eases back to the stance the next pass starts from.
+Pose Preview(Pose (*attack)(float), float t, float attackLength, float passLength) {
+    const float seconds = t * passLength;
+    if (seconds <= attackLength) return attack(seconds / attackLength);
+    const float rest = (seconds - attackLength) / std::max(passLength - attackLength, 1e-3f);
+    return Blend(attack(1.0f), posekit::Idle(0.0f), posekit::Smooth(rest));
+}
 
 }  // namespace
 
@@ -70,11 +75,11 @@ Pose PoseFor(std::string_view state, float timeInState, float normalizedTime, co
     if (n == "NpcWin") return NpcWin(t);
     if (n == "get_kick") return GetKick(t, seconds);
     if (n == "final_idle") return FinalIdle(t);
-    if (n == "win1") return HopeAttack(PreviewT(t, 1.4f, clip->length));
-    if (n == "win2") return KickAttack(PreviewT(t, 1.2f, clip->length));
-    if (n == "win3") return MagicAttack(PreviewT(t, 1.6f, clip->length));
-    if (n == "win4") return PunchBoxingAttack(PreviewT(t, 1.4f, clip->length));
-    if (n == "win5") return HammerAttack(PreviewT(t, 1.6f, clip->length));
+    if (n == "win1") return Preview(&HopeAttack, t, 1.4f, clip->length);
+    if (n == "win2") return Preview(&KickAttack, t, 1.2f, clip->length);
+    if (n == "win3") return Preview(&MagicAttack, t, 1.6f, clip->length);
+    if (n == "win4") return Preview(&PunchBoxingAttack, t, 1.4f, clip->length);
+    if (n == "win5") return Preview(&HammerAttack, t, 1.6f, clip->length);
     return Idle(t);
 }
 

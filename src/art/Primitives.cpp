@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
 #include "platform/Assert.h"
@@ -460,13 +461,25 @@ Mesh Tube(std::span<const glm::vec3> path, std::span<const float> radii, const C
             d = path[i + 1] - path[i - 1];
         tangents[i] = SafeNormalize(d, glm::vec3(0, 1, 0));
     }
-    // Parallel transport keeps the rings from twisting along the path.
+    // Parallel transport keeps the rings from twisting along the path: each frame is the one
+    // before, turned by the rotation that takes the previous tangent onto this one (sharp
+    // turns included, where projecting the old normal would flip it).
     glm::vec3 normal = std::abs(tangents[0].y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    if (n >= 3) {  // a curve in a plane keeps the plane's normal all the way round
+        const glm::vec3 bend = glm::cross(path[1] - path[0], path[2] - path[1]);
+        if (glm::length(bend) > 1e-8f) normal = glm::cross(glm::normalize(bend), tangents[0]);
+    }
     normal = glm::normalize(normal - tangents[0] * glm::dot(normal, tangents[0]));
     const std::size_t rings = closed ? n + 1 : n;
     std::vector<glm::vec3> frameN(rings), frameB(rings);
     for (std::size_t r = 0; r < rings; ++r) {
         const std::size_t i = r % n;
+        if (r > 0) {
+            const glm::vec3 from = tangents[(r - 1) % n], to = tangents[i];
+            const float c = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
+            const glm::vec3 axis = glm::cross(from, to);
+            if (glm::length(axis) > 1e-7f) normal = glm::angleAxis(std::acos(c), glm::normalize(axis)) * normal;
+        }
         normal = SafeNormalize(normal - tangents[i] * glm::dot(normal, tangents[i]), normal);
         frameN[r] = normal;
         frameB[r] = glm::cross(tangents[i], normal);

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "art/ArtTestUtil.h"
+#include "art/Decor.h"
+#include "art/MeshOps.h"
+#include "art/Props.h"
+#include "art/Runway.h"
+
+using namespace art;
+
+TEST(ArtRunway, PartsTileAlongTheRunway) {
+    const SceneryModel part = PlatformPart();
+    ASSERT_TRUE(MeshIsValid(part.body));
+    ASSERT_TRUE(MeshIsValid(part.glow));
+    const glm::vec3 lo = part.body.boundsMin(), hi = part.body.boundsMax();
+    // Turned 180 degrees at z = c the part covers c..c + 15: its model runs from 0 to -15.
+    EXPECT_NEAR(hi.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(lo.z, -kPlatformLength, 1e-4f);
+    EXPECT_GE(hi.x, kRunwayWidth * 0.5f);
+    const glm::vec3 sign = StationSignCentre();
+    EXPECT_NEAR(sign.z, -kPlatformLength * 0.5f, 1e-4f);
+    EXPECT_GT(sign.y, 2.5f) << "the sign hangs over the runners' heads";
+
+    const SceneryModel end = EndPlatform();
+    ASSERT_TRUE(MeshIsValid(end.body));
+    // Placed 0.2 up and 3.2 on, the finish starts where the last part ends, flush with it.
+    EXPECT_NEAR(end.body.boundsMax().z, 3.2f, 1e-3f);
+    for (int i = 0; i < 3; ++i) EXPECT_LT(JudgeSeat(i).z, -6.0f) << "judges sit behind the finish";
+    EXPECT_GT(SignedVolume(end.body), 0.0f);
+    EXPECT_GE(arttest::WindingAgreement(part.body), 0.99f);
+}
+
+TEST(ArtRunway, SignsAndPropsAreSoundAndTextured) {
+    for (const engine::Mesh& m : {StationSignBoard(palette::Pink), JudgeSignPaddle(), BoxingGlove(true), BoxingGlove(false), Hammer(),
+                                  Gun(), StarMesh(1.0f, palette::Gold), HeartMesh(1.0f, palette::Pink)}) {
+        SCOPED_TRACE(m.name);
+        EXPECT_FALSE(m.indices.empty());
+        EXPECT_TRUE(MeshIsValid(m));
+        EXPECT_GE(arttest::WindingAgreement(m), 0.97f);
+        EXPECT_GT(SignedVolume(m), 0.0f);
+    }
+    // The board's face spans the whole picture: uvs from 0 to 1 across the disc.
+    const engine::Mesh board = StationSignBoard(palette::Pink);
+    glm::vec2 lo(1.0f), hi(0.0f);
+    for (const auto& v : board.vertices)
+        if (v.normal.z > 0.99f && v.position.z > 0.02f) {
+            lo = glm::min(lo, v.uv);
+            hi = glm::max(hi, v.uv);
+        }
+    EXPECT_NEAR(lo.x, 0.0f, 0.02f);
+    EXPECT_NEAR(hi.y, 1.0f, 0.02f);
+}
+
+TEST(ArtDecor, EveryKindHasAModelAndTheLayoutIsSteady) {
+    content::EnvironmentLook look;
+    for (std::string_view kind : content::kDecorKinds) {
+        SCOPED_TRACE(kind);
+        for (int variant : {0, 1, 7}) {
+            const SceneryModel m = DecorModel(kind, palette::Mint, variant);
+            EXPECT_FALSE(m.body.indices.empty() && m.glow.indices.empty());
+            EXPECT_TRUE(MeshIsValid(m.body));
+            EXPECT_TRUE(MeshIsValid(m.glow));
+            EXPECT_GE(arttest::WindingAgreement(m.body), 0.95f);
+        }
+        look.decor.push_back({std::string(kind), palette::Mint, 5});
+    }
+    EXPECT_TRUE(DecorModel("volcano", palette::Mint).body.indices.empty());
+
+    const auto a = LayoutDecor(look, 45.0f, 3), b = LayoutDecor(look, 45.0f, 3), c = LayoutDecor(look, 45.0f, 4);
+    ASSERT_EQ(a.size(), look.decor.size() * 5);
+    bool differs = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].position, b[i].position);
+        differs = differs || a[i].position != c[i].position;
+        const bool overhead = a[i].kind == "string_lights" || a[i].kind == "disco_ball";
+        if (!overhead) {
+            EXPECT_GT(std::abs(a[i].position.x), kRunwayWidth * 0.5f) << a[i].kind << " stands clear of the catwalk";
+        }
+    }
+    EXPECT_TRUE(differs) << "another seed, another layout";
+
+    content::EnvironmentLook tooMany;
+    tooMany.decor.push_back({"tree", palette::Grass, 5000});
+    tooMany.decor.push_back({"tree", palette::Grass, -3});
+    EXPECT_EQ(LayoutDecor(tooMany, 30.0f, 1).size(), 64u) << "counts are clamped to the content's limit";
+}
