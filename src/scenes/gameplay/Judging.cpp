@@ -23,6 +23,14 @@ constexpr float kFaceHeights[4] = {1.75f, 1.3f, 0.85f, 0.3f};
 constexpr float kFaceSide = 0.75f;  // to the runner's left, facing the camera
 constexpr float kFaceSize = 0.34f;
 
+// The judges' row, in the judges' desk's space (the desk stands 4 m behind the finish line's
+// centre, the opponent is presented 1 m to its left of centre and the player 1 m to the right).
+constexpr float kSignsRowX = 1.0f;
+constexpr float kSignsRowZ = 2.8f;
+constexpr float kSignSpacing = 0.5f;
+constexpr float kBadgeSize = 0.45f;
+constexpr float kBadgeLift = 1.05f;  // a raised sign's badge shows at 1.3 + 1.05 m, above the head
+
 engine::SpriteRenderer& MakeSprite(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                    const char* sprite, glm::vec2 size, glm::vec3 at) {
     engine::GameObject& o = scene.CreateGameObject(name, &parent);
@@ -78,19 +86,20 @@ void BuildJudgesSigns(engine::GameObject& endPlatform) {
     matchui::RegisterMatchUiPictures(scene.engine().system<engine::SpriteLibrary>());
     engine::GameObject& row = scene.CreateGameObject("SignsManager", &endPlatform.transform());
     auto& signs = row.AddComponent<SignsManager>();
-    // The row stands behind the judges' desk; for the player's turn it moves to her side.
-    row.transform().setLocalPosition({1.2f, 0.0f, 2.0f});
+    // The row hangs just behind the presented character, its badges above her head, so the
+    // presentation camera sees both; for the player's turn it moves behind her.
+    row.transform().setLocalPosition({kSignsRowX, 0.0f, kSignsRowZ});
     signs.resetYPos = 0;
-    signs.playerPos = {-1.2f, 0.0f, 2.0f};
+    signs.playerPos = {-kSignsRowX, 0.0f, kSignsRowZ};
     signs.playerRotate = {0.0f, 0.0f, 0.0f};
     for (int s = 0; s < 3; ++s) {
         engine::GameObject& sign = scene.CreateGameObject("sign" + std::to_string(s), &row.transform());
-        sign.transform().setLocalPosition({(static_cast<float>(s) - 1.0f) * 0.9f, 0.0f, 0.0f});
+        sign.transform().setLocalPosition({(static_cast<float>(s) - 1.0f) * kSignSpacing, 0.0f, 0.0f});
         sign.AddComponent<SignsController>();
         // One badge per number a sign can be given (child k shows k + 1), all hidden.
         for (int n = 1; n <= matchui::kSignBadges; ++n) {
             auto& badge = MakeSprite(scene, "badge" + std::to_string(n), sign.transform(), matchui::SignBadgeName(n),
-                                     glm::vec2(0.7f), glm::vec3(0.0f));
+                                     glm::vec2(kBadgeSize), glm::vec3(0.0f, kBadgeLift, 0.0f));
             badge.gameObject().SetActive(false);
         }
     }

@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/gameplay/MatchUiGarmentPictures.h"
 #include "scenes/gameplay/MatchUiKit.h"
 #include "scenes/gameplay/MatchUiSkin.h"
 
@@ -146,8 +147,11 @@ void BuildMainMenu(engine::Scene& scene, RectTransform& canvas, UiManager& hub) 
     AddImage(glow, kGlow, art::WithAlpha(pal::Pink, 0.55f));
     auto& title = MakeRect(scene, "gameTitle", &menu, At({0.5f, 1}, {0, -360}, {1000, 150}));
     AddText(title, "DRESS TO WIN", 118, pal::HotPink);
-    auto& subtitle = MakeRect(scene, "gameSubtitle", &menu, At({0.5f, 1}, {0, -470}, {900, 70}));
+    auto& subtitleBack = MakeRect(scene, "gameSubtitleBack", &menu, At({0.5f, 1}, {0, -470}, {860, 84}));
+    AddImage(subtitleBack, kPill, art::WithAlpha(pal::White, 0.85f), true);
+    auto& subtitle = MakeRect(scene, "gameSubtitle", &subtitleBack, Fill());
     AddText(subtitle, "Outshine your rival on the runway!", 44, pal::Ink, false);
+    PassThrough(subtitleBack);
     PassThrough(glow);
 
     // The start panel: the big start button (the start countdown goes on this object).
@@ -208,6 +212,7 @@ engine::GameObject& BuildResultView(engine::Scene& scene, RectTransform& canvas,
 
 void BuildMatchUi(engine::Scene& scene) {
     RegisterMatchUiPictures(scene.engine().system<engine::SpriteLibrary>());
+    RegisterLevelGarmentPictures(scene.engine().system<engine::SpriteLibrary>());
 
     engine::GameObject& root = scene.CreateGameObject("MatchCanvas");
     auto& canvasRect = root.AddComponent<engine::RectTransform>();
