@@ -2,6 +2,7 @@
 
 #include "match/MatchUiFixture.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/services/Haptics.h"
 
 using matchuitest::MatchUiFixture;
@@ -142,4 +143,19 @@ TEST(MatchUiSelector, TryingOnPlaysChoseAndApplyingVibratesWhenVibrationIsOn) {
             EXPECT_TRUE(haptics->pulses().empty());
         }
     }
+}
+
+TEST(MatchUiSelector, EveryOptionPictureOfTheLevelPlayedCanBeDrawn) {
+    MatchUiFixture f;
+    engine::PlayerPrefs::SetInt("CurrentLevelIndex", 3);
+    f.Build();
+    const auto& sprites = f.engine.system<engine::SpriteLibrary>();
+    const Cards& card = *content::InstalledContent().levelsData[3];
+    int pictures = 0;
+    for (int slot : card.items)
+        for (const auto& picture : *card.pictures(slot)) {
+            EXPECT_TRUE(sprites.Has(picture.name)) << picture.name;
+            ++pictures;
+        }
+    EXPECT_GE(pictures, 9);
 }
