@@ -40,23 +40,31 @@ void Canvas::Blend(int x, int y, const Color& straight, float coverage) {
     d = glm::vec4(glm::vec3(straight) * a, a) + d * (1.0f - a);
 }
 
-void Canvas::Fill(const Sdf& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& paint, float softness) {
+template <class F>
+void Canvas::FillWith(const F& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& paint, float softness) {
     softness = std::max(softness, 0.25f);
-    const float pad = softness + 1.5f;
+    const float pad = softness * 0.5f + 1.0f;
     const int x0 = std::max(0, static_cast<int>(std::floor(lo.x - pad)));
     const int y0 = std::max(0, static_cast<int>(std::floor(lo.y - pad)));
     const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(hi.x + pad)));
     const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(hi.y + pad)));
+    const bool solid = paint.kind == Paint::Kind::Solid;
+    const Color flat = solid ? paint.At(glm::vec2(0.0f)) : Color(0.0f);
+    const float inv = 1.0f / softness;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float cov = std::clamp(0.5f - sdf(p) / softness, 0.0f, 1.0f);
-            if (cov > 0.0f) Blend(x, y, paint.At(p), cov);
+            const float cov = std::clamp(0.5f - sdf(p) * inv, 0.0f, 1.0f);
+            if (cov > 0.0f) Blend(x, y, solid ? flat : paint.At(p), cov);
         }
 }
 
+void Canvas::Fill(const Sdf& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& paint, float softness) {
+    FillWith(sdf, lo, hi, paint, softness);
+}
+
 void Canvas::FillCircle(const glm::vec2& c, float r, const Paint& paint, float softness) {
-    Fill([=](const glm::vec2& p) { return glm::length(p - c) - r; }, c - glm::vec2(r), c + glm::vec2(r), paint,
+    FillWith([=](const glm::vec2& p) { return glm::length(p - c) - r; }, c - glm::vec2(r), c + glm::vec2(r), paint,
          softness);
 }
 
@@ -65,7 +73,7 @@ void Canvas::FillEllipse(const glm::vec2& c, const glm::vec2& radii, const Paint
     const float cs = std::cos(rotation), sn = std::sin(rotation);
     const glm::vec2 r = glm::max(radii, glm::vec2(0.01f));
     const float ext = std::max(r.x, r.y);
-    Fill(
+    FillWith(
         [=](const glm::vec2& p) {
             const glm::vec2 d = p - c;
             const glm::vec2 q(d.x * cs + d.y * sn, -d.x * sn + d.y * cs);
@@ -80,7 +88,7 @@ void Canvas::FillRoundRect(const glm::vec2& min, const glm::vec2& max, float rad
                            float softness) {
     const glm::vec2 c = (min + max) * 0.5f, h = (max - min) * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min(h.x, h.y));
-    Fill(
+    FillWith(
         [=](const glm::vec2& p) {
             const glm::vec2 q = glm::abs(p - c) - (h - glm::vec2(r));
             return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
@@ -92,7 +100,7 @@ void Canvas::StrokeRoundRect(const glm::vec2& min, const glm::vec2& max, float r
                              const Paint& paint) {
     const glm::vec2 c = (min + max) * 0.5f, h = (max - min) * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min(h.x, h.y));
-    Fill(
+    FillWith(
         [=](const glm::vec2& p) {
             const glm::vec2 q = glm::abs(p - c) - (h - glm::vec2(r));
             const float d = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
@@ -140,7 +148,7 @@ void Canvas::FillPolygon(std::span<const glm::vec2> points, const Paint& paint, 
     std::vector<glm::vec2> pts(points.begin(), points.end());
     glm::vec2 lo, hi;
     Bounds(pts, lo, hi);
-    Fill([pts](const glm::vec2& p) { return SdfPolygon(p, pts); }, lo, hi, paint, softness);
+    FillWith([pts](const glm::vec2& p) { return SdfPolygon(p, pts); }, lo, hi, paint, softness);
 }
 
 void Canvas::StrokePolyline(std::span<const glm::vec2> points, float width, const Paint& paint, bool closed,
@@ -148,21 +156,43 @@ void Canvas::StrokePolyline(std::span<const glm::vec2> points, float width, cons
     if (points.empty()) return;
     std::vector<glm::vec2> pts(points.begin(), points.end());
     if (closed && pts.size() > 2) pts.push_back(pts.front());
+    if (pts.size() == 1) pts.push_back(pts.front());
     glm::vec2 lo, hi;
     Bounds(pts, lo, hi);
     const float hw = width * 0.5f;
-    Fill(
-        [pts, hw](const glm::vec2& p) {
-            float d = glm::length(p - pts[0]);
-            for (std::size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SdfSegment(p, pts[i], pts[i + 1]));
-            return d - hw;
-        },
-        lo - glm::vec2(hw), hi + glm::vec2(hw), paint, softness);
+    softness = std::max(softness, 0.25f);
+    const float pad = hw + softness * 0.5f + 1.0f;
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x - pad))), y0 = std::max(0, static_cast<int>(std::floor(lo.y - pad)));
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(hi.x + pad))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(hi.y + pad)));
+    if (x1 < x0 || y1 < y0) return;
+    // Coverage of the union of the segments: each segment only visits its own box.
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    std::vector<float> cover(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f);
+    const float inv = 1.0f / softness;
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        const glm::vec2 a = pts[i], b = pts[i + 1];
+        const int sx0 = std::max(x0, static_cast<int>(std::floor(std::min(a.x, b.x) - pad)));
+        const int sy0 = std::max(y0, static_cast<int>(std::floor(std::min(a.y, b.y) - pad)));
+        const int sx1 = std::min(x1, static_cast<int>(std::ceil(std::max(a.x, b.x) + pad)));
+        const int sy1 = std::min(y1, static_cast<int>(std::ceil(std::max(a.y, b.y) + pad)));
+        for (int y = sy0; y <= sy1; ++y)
+            for (int x = sx0; x <= sx1; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float cov = std::clamp(0.5f - (SdfSegment(p, a, b) - hw) * inv, 0.0f, 1.0f);
+                float& c = cover[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x - x0)];
+                c = std::max(c, cov);
+            }
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float c = cover[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x - x0)];
+            if (c > 0.0f) Blend(x, y, paint.At(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)), c);
+        }
 }
 
 void Canvas::StrokeCircle(const glm::vec2& c, float r, float width, const Paint& paint) {
     const float hw = width * 0.5f;
-    Fill([=](const glm::vec2& p) { return std::abs(glm::length(p - c) - r) - hw; }, c - glm::vec2(r + hw),
+    FillWith([=](const glm::vec2& p) { return std::abs(glm::length(p - c) - r) - hw; }, c - glm::vec2(r + hw),
          c + glm::vec2(r + hw), paint);
 }
 
@@ -199,7 +229,8 @@ void Canvas::DrawImage(const Image& image, const glm::vec2& min, const glm::vec2
 }
 
 namespace {
-Image Encode(int w, int h, const std::function<glm::vec4(int, int)>& premulAt) {
+template <class F>
+Image Encode(int w, int h, const F& premulAt) {
     Image img;
     img.width = w;
     img.height = h;
@@ -210,10 +241,10 @@ Image Encode(int w, int h, const std::function<glm::vec4(int, int)>& premulAt) {
             const float a = std::clamp(p.w, 0.0f, 1.0f);
             const glm::vec3 rgb = a > 1e-5f ? glm::clamp(glm::vec3(p) / a, 0.0f, 1.0f) : glm::vec3(0.0f);
             const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
-            img.rgba[i] = static_cast<std::uint8_t>(std::lround(rgb.x * 255.0f));
-            img.rgba[i + 1] = static_cast<std::uint8_t>(std::lround(rgb.y * 255.0f));
-            img.rgba[i + 2] = static_cast<std::uint8_t>(std::lround(rgb.z * 255.0f));
-            img.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+            img.rgba[i] = static_cast<std::uint8_t>(rgb.x * 255.0f + 0.5f);
+            img.rgba[i + 1] = static_cast<std::uint8_t>(rgb.y * 255.0f + 0.5f);
+            img.rgba[i + 2] = static_cast<std::uint8_t>(rgb.z * 255.0f + 0.5f);
+            img.rgba[i + 3] = static_cast<std::uint8_t>(a * 255.0f + 0.5f);
         }
     return img;
 }

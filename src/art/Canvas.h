@@ -82,6 +82,9 @@ public:
 
 private:
     void Blend(int x, int y, const Color& straight, float coverage);
+    // Fill with the distance function inlined (the shape methods' hot loop).
+    template <class F>
+    void FillWith(const F& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& paint, float softness = 1.0f);
 
     int width_, height_;
     std::vector<glm::vec4> px_;  // premultiplied

@@ -116,7 +116,7 @@ float FlowerDistance(const glm::vec2& p) {
 
 void ApplyPattern(Mesh& mesh, Pattern pattern, const Color& base, const Color& second, float scale) {
     scale = std::max(scale, 0.01f);
-    if (pattern != Pattern::Solid) Subdivide(mesh, scale * 0.22f, 3);
+    if (pattern != Pattern::Solid) Subdivide(mesh, scale * 0.3f, 2);
     const float soft = scale * 0.12f;
     const Color centre = Luma(second) > 0.6f ? palette::Gold : palette::White;
     for (auto& v : mesh.vertices) {

@@ -62,6 +62,7 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
     std::vector<float> depth(count, std::numeric_limits<float>::max());
     std::vector<glm::vec3> color(count, glm::vec3(0.0f));
     std::vector<int> ids(count, -1);
+    std::vector<glm::vec3> normals(count, glm::vec3(0.0f));
     const glm::vec3 light = glm::normalize(style.lightDirection);
     const glm::vec3 toCamera = -b.forward;
     const glm::vec3 halfway = glm::normalize(light + toCamera);
@@ -91,7 +92,10 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
         for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
             const Projected &A = proj[idx[t]], &B = proj[idx[t + 1]], &C = proj[idx[t + 2]];
             const float area = (B.s.x - A.s.x) * (C.s.y - A.s.y) - (B.s.y - A.s.y) * (C.s.x - A.s.x);
-            if (std::abs(area) < 1e-9f) continue;
+            // Like the game's renderer, draw only triangles wound counter-clockwise towards the
+            // camera (clockwise in these y-down pixel coordinates).
+            if (area > -1e-9f) continue;
+            const float invArea = 1.0f / area;
             const int x0 = std::max(0, static_cast<int>(std::floor(std::min({A.s.x, B.s.x, C.s.x}))));
             const int x1 = std::min(W - 1, static_cast<int>(std::ceil(std::max({A.s.x, B.s.x, C.s.x}))));
             const int y0 = std::max(0, static_cast<int>(std::floor(std::min({A.s.y, B.s.y, C.s.y}))));
@@ -99,29 +103,40 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
                     const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                    const float w0 = ((B.s.x - p.x) * (C.s.y - p.y) - (B.s.y - p.y) * (C.s.x - p.x)) / area;
-                    const float w1 = ((C.s.x - p.x) * (A.s.y - p.y) - (C.s.y - p.y) * (A.s.x - p.x)) / area;
+                    const float w0 = ((B.s.x - p.x) * (C.s.y - p.y) - (B.s.y - p.y) * (C.s.x - p.x)) * invArea;
+                    const float w1 = ((C.s.x - p.x) * (A.s.y - p.y) - (C.s.y - p.y) * (A.s.x - p.x)) * invArea;
                     const float w2 = 1.0f - w0 - w1;
                     if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
                     const float z = A.z * w0 + B.z * w1 + C.z * w2;
                     const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x);
                     if (z >= depth[k]) continue;
-                    glm::vec3 n = A.n * w0 + B.n * w1 + C.n * w2;
-                    const float len = glm::length(n);
-                    n = len > 1e-6f ? n / len : toCamera;
-                    if (glm::dot(n, toCamera) < 0.0f) n = -n;
-                    const glm::vec4 base = A.c * w0 + B.c * w1 + C.c * w2;
-                    const float diffuse = std::max(0.0f, glm::dot(n, light));
-                    const float toon = 0.7f * glm::smoothstep(0.05f, 0.45f, diffuse) + 0.3f * diffuse;
-                    const float rimT = std::pow(1.0f - std::max(0.0f, glm::dot(n, toCamera)), 3.0f);
-                    const float spec = std::pow(std::max(0.0f, glm::dot(n, halfway)), 40.0f) * 0.18f;
-                    glm::vec3 c = glm::vec3(base) * (style.ambient + (1.0f - style.ambient) * toon);
-                    c += glm::vec3(style.rim * rimT + spec);
                     depth[k] = z;
-                    color[k] = glm::clamp(c, 0.0f, 1.0f);
+                    normals[k] = A.n * w0 + B.n * w1 + C.n * w2;
+                    color[k] = glm::vec3(A.c * w0 + B.c * w1 + C.c * w2);
                     ids[k] = static_cast<int>(item);
                 }
         }
+    }
+
+    // Shade each visible sample once (overdraw costs only the depth test above).
+    for (std::size_t k = 0; k < count; ++k) {
+        if (ids[k] < 0) continue;
+        glm::vec3 n = normals[k];
+        const float len = glm::length(n);
+        n = len > 1e-6f ? n / len : toCamera;
+        if (glm::dot(n, toCamera) < 0.0f) n = -n;
+        const float diffuse = std::max(0.0f, glm::dot(n, light));
+        const float toon = 0.7f * glm::smoothstep(0.05f, 0.45f, diffuse) + 0.3f * diffuse;
+        const float facing = 1.0f - std::max(0.0f, glm::dot(n, toCamera));
+        const float rimT = facing * facing * facing;
+        float sp = std::max(0.0f, glm::dot(n, halfway));
+        sp *= sp;                          // ^2
+        const float s5 = sp * sp * std::sqrt(sp);  // ^5
+        const float s10 = s5 * s5, s20 = s10 * s10;
+        const float spec = s20 * s20 * 0.18f;   // ^40
+        glm::vec3 c = color[k] * (style.ambient + (1.0f - style.ambient) * toon);
+        c += glm::vec3(style.rim * rimT + spec);
+        color[k] = glm::clamp(c, 0.0f, 1.0f);
     }
 
     // Outline: covered pixels next to background or to something much farther away.

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the picture files: drawing at double size for smooth edges, round
-// badges, glossy highlights and stroked digits.
+// Helpers shared by the picture files: a canvas in 100-unit coordinates, round badges,
+// glossy highlights and stroked digits.
 #include <numbers>
 
 #include "art/Canvas.h"
@@ -10,15 +10,15 @@ namespace art::pic {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A canvas of twice the picture's size, and `u`: canvas pixels per unit of a 100-unit box,
-// so shapes are written in 0..100 coordinates whatever the size.
+// A picture's canvas and `u`: pixels per unit of a box 100 units high, so shapes are written
+// in 0..100 coordinates whatever the size (the distance-field edges need no oversampling).
 struct Big {
     Canvas canvas;
     float u;
-    Big(int width, int height) : canvas(width * 2, height * 2), u(static_cast<float>(height * 2) / 100.0f) {}
+    Big(int width, int height) : canvas(width, height), u(static_cast<float>(height) / 100.0f) {}
     explicit Big(int size) : Big(size, size) {}
     glm::vec2 P(float x, float y) const { return glm::vec2(x, y) * u; }
-    Image Done() const { return canvas.ToImageHalf(); }
+    Image Done() const { return canvas.ToImage(); }
 };
 
 // A round badge: soft drop shadow, a gradient disc from `light` (top) to `dark`, a white rim

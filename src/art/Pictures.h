@@ -38,11 +38,11 @@ Image PetIcon(const content::PetLook& look, int size = 256);
 Image SkyPicture(const engine::SkyMaterial& sky, int width = 32, int height = 256);
 
 // ---- fixed pictures
-Image SlotIcon(int slot, int size = 192);
+Image SlotIcon(int slot, int size = 160);
 enum class Face { Smile, Second, Normal, Cry };
-Image EmojiFace(Face face, int size = 192);
+Image EmojiFace(Face face, int size = 160);
 Image Underline(const Color& color, int width = 192, int height = 40);
-Image NumberBadge(int number, int size = 160);
+Image NumberBadge(int number, int size = 128);
 Image ParticleSprite(std::string_view shape, int size = 64);
 // Every "ui/<name>" picture by its name (without the prefix); empty for an unknown name.
 Image UiPicture(std::string_view name);

@@ -150,7 +150,7 @@ Image EmojiFace(Face face, int size) {
 
 Image Underline(const Color& color, int width, int height) {
     Big b(width, height);
-    const float h = static_cast<float>(height * 2), wpx = static_cast<float>(width * 2);
+    const float h = static_cast<float>(height), wpx = static_cast<float>(width);
     Canvas& c = b.canvas;
     c.FillRoundRect(glm::vec2(h * 0.1f, h * 0.3f), glm::vec2(wpx - h * 0.1f, h * 0.9f), h * 0.3f, Paint::Solid(WithAlpha(palette::Ink, 0.25f)), h * 0.1f);
     c.FillRoundRect(glm::vec2(h * 0.1f, h * 0.15f), glm::vec2(wpx - h * 0.1f, h * 0.75f), h * 0.3f,

@@ -44,14 +44,14 @@ content::SkinLook Mannequin() {
 Image Compose(const Image& render, int size, float shadowY = 0.9f) {
     Big b(size);
     b.canvas.FillEllipse(b.P(50, shadowY * 100.0f), glm::vec2(30, 4.5f) * b.u, Paint::Solid(WithAlpha(palette::Ink, 0.22f)), 0.0f, 5 * b.u);
-    b.canvas.DrawImage(render, glm::vec2(0.0f), glm::vec2(static_cast<float>(size * 2)));
+    b.canvas.DrawImage(render, glm::vec2(0.0f), glm::vec2(static_cast<float>(size)));
     return b.Done();
 }
 
 Image Render(const std::vector<PreviewItem>& items, float yaw, float pitch, int size, float margin = 0.08f) {
     const PreviewCamera cam = FitCamera(items, yaw, pitch, margin);
     PreviewStyle style;
-    style.outlineWidth = std::max(1.0f, static_cast<float>(size) / 160.0f);
+    style.outlineWidth = std::max(1.0f, static_cast<float>(size) / 256.0f);
     return RenderPreview(items, cam, size, size, style);
 }
 
@@ -126,13 +126,13 @@ Image SkinIcon(const content::SkinLook& look, int size) {
     cam.target = glm::vec3(mats[static_cast<std::size_t>(Index(Bone::Head))] * glm::vec4(0.0f, m.headRadius * 0.55f, 0.0f, 1.0f));
     cam.viewHeight = m.headRadius * 5.2f;
     PreviewStyle style;
-    style.outlineWidth = std::max(1.0f, static_cast<float>(size) / 160.0f);
+    style.outlineWidth = std::max(1.0f, static_cast<float>(size) / 256.0f);
     const Image portrait = RenderPreview(items, cam, size, size, style);
     Big b(size);
     const Color back = Lighten(look.baseTopColor, 0.55f);
     b.canvas.FillRoundRect(b.P(0, 0), b.P(100, 100), 18 * b.u, Paint::Linear(b.P(0, 0), Lighten(back, 0.4f), b.P(0, 100), back));
     b.canvas.FillCircle(b.P(50, 44), 40 * b.u, Paint::Radial(b.P(50, 44), 40 * b.u, WithAlpha(palette::White, 0.7f), WithAlpha(palette::White, 0.0f)));
-    b.canvas.DrawImage(portrait, glm::vec2(0.0f), glm::vec2(static_cast<float>(size * 2)));
+    b.canvas.DrawImage(portrait, glm::vec2(0.0f), glm::vec2(static_cast<float>(size)));
     Image out = b.Done();
     MaskRounded(out, static_cast<float>(size) * 0.18f);
     return out;
