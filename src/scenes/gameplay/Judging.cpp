@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/gameplay/GamePlayConfig.h"
 #include "scenes/gameplay/MatchUiSkin.h"
 
 namespace dressup {
@@ -23,10 +24,12 @@ constexpr float kFaceHeights[4] = {1.75f, 1.3f, 0.85f, 0.3f};
 constexpr float kFaceSide = 0.75f;  // to the runner's left, facing the camera
 constexpr float kFaceSize = 0.34f;
 
-// The judges' row, in the judges' desk's space (the desk stands 4 m behind the finish line's
-// centre, the opponent is presented 1 m to its left of centre and the player 1 m to the right).
-constexpr float kSignsRowX = 1.0f;
-constexpr float kSignsRowZ = 2.8f;
+// The judges' row, in the judges' desk's space. The end platform is turned 180 degrees and
+// the runners stop at its finish line in their own lanes; the presentation camera looks at
+// each from down the runway. The row hangs just behind the presented runner, in her lane.
+constexpr float kSignsRowZ = gameplay::kFinishTrigger.z + 0.3f - gameplay::kJudgesDesk.z;
+constexpr float kOpponentRowX = -gameplay::kOpponentSpawn.x;  // lanes mirror in the turned platform
+constexpr float kPlayerRowX = -gameplay::kPlayerSpawn.x;
 constexpr float kSignSpacing = 0.5f;
 constexpr float kBadgeSize = 0.45f;
 constexpr float kBadgeLift = 1.05f;  // a raised sign's badge shows at 1.3 + 1.05 m, above the head
@@ -88,10 +91,10 @@ void BuildJudgesSigns(engine::GameObject& endPlatform) {
     auto& signs = row.AddComponent<SignsManager>();
     // The row hangs just behind the presented character, its badges above her head, so the
     // presentation camera sees both; for the player's turn it moves behind her.
-    row.transform().setLocalPosition({kSignsRowX, 0.0f, kSignsRowZ});
+    row.transform().setLocalPosition({kOpponentRowX, 0.0f, kSignsRowZ});
     signs.resetYPos = 0;
-    signs.playerPos = {-kSignsRowX, 0.0f, kSignsRowZ};
-    signs.playerRotate = {0.0f, 0.0f, 0.0f};
+    signs.playerPos = {kPlayerRowX, 0.0f, kSignsRowZ};
+    signs.playerRotate = {0.0f, 180.0f, 0.0f};  // as the turned platform holds it
     for (int s = 0; s < 3; ++s) {
         engine::GameObject& sign = scene.CreateGameObject("sign" + std::to_string(s), &row.transform());
         sign.transform().setLocalPosition({(static_cast<float>(s) - 1.0f) * kSignSpacing, 0.0f, 0.0f});

@@ -228,7 +228,7 @@ void BuildMatchUi(engine::Scene& scene) {
                                            "The judges loved your look!", pal::Gold, "btnNextLevel", "CONTINUE",
                                            OnHub(&UiManager::nextLevel));
     hub.looseLevelUi = BuildResultView(scene, canvasRect, "looseLevelUi", "SO CLOSE!",
-                                       "Pick what fits the theme next time.", pal::Lilac, "btnReplay", "TRY AGAIN",
+                                       "Dress for the theme next time!", pal::Lilac, "btnReplay", "TRY AGAIN",
                                        OnHub(&UiManager::reloadLevel));
 }
 
