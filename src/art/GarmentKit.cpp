@@ -67,7 +67,7 @@ Ring TorsoRing(const BodyMetrics& m, float y, float ease) {
 
 Ring PelvisRing(const BodyMetrics& m, float y, float ease) {
     const std::vector<Key> keys{
-        {-0.19f, {m.hip * 0.9f + m.thigh * 0.6f, m.pelvis.y * 0.6f}, 0.0f},
+        {-0.19f, {m.hip + m.thigh * 0.9f, m.pelvis.y * 0.72f}, 0.0f},
         {-0.13f, m.pelvis * 0.93f, 0.0f},
         {-0.05f, m.pelvis, 0.0f},
         {0.05f, m.waist * glm::vec2(1.08f, 1.06f), 0.0f},

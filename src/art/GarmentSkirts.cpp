@@ -103,7 +103,7 @@ PartList Skirt(std::string_view shape, const Paint& p, const BodyMetrics& m) {
         Paint over = p;
         over.main = p.trim;
         over.pattern = Pattern::Solid;
-        Mesh tier = SkirtShell(m, knee + 0.05f, 0.3f, 7, 0.16f, over, 0.02f);
+        Mesh tier = SkirtShell(m, -0.3f, 0.17f, 9, 0.13f, over, 0.02f);
         s.Append(tier);
         s.Append(Waistband(m, p.accent, 0.02f));
         Mesh bodice = Bodice(m, -0.06f, t * 0.74f, 0.01f, p);
