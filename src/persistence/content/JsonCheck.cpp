@@ -9,15 +9,15 @@ namespace content {
 
 namespace {
 
-// Bytes of a message that would garble a terminal (control bytes, broken UTF-8 from a
-// damaged file) are written as \xNN.
-std::string Printable(std::string_view text) {
+// Bytes of a message that would garble a terminal (control bytes, and broken UTF-8 from a
+// damaged file unless `utf8` says the text is known to be valid) are written as \xNN.
+std::string Printable(std::string_view text, bool utf8 = false) {
     std::string out;
     out.reserve(text.size());
     static constexpr char kHex[] = "0123456789abcdef";
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c < 0x7f) {
+        if ((c >= 0x20 && c < 0x7f) || (utf8 && c >= 0x80)) {
             out += ch;
         } else {
             out += "\\x";
@@ -52,7 +52,15 @@ const char* KindOf(const Json& v) {
     }
 }
 
-std::string Quote(std::string_view s) { return "\"" + Printable(s) + "\""; }
+// A value of the file (valid UTF-8, the parser checked it) quoted in a message; a long one
+// is cut short.
+std::string Quote(std::string_view s) {
+    constexpr std::size_t kMax = 60;
+    if (s.size() <= kMax) return "\"" + Printable(s, true) + "\"";
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return "\"" + Printable(s.substr(0, cut), true) + "...\"";
+}
 
 bool FindTooDeepFrom(const Json& v, int depth, int maxDepth, std::string& pointer) {
     if (!v.is_structured()) return false;
@@ -136,7 +144,7 @@ Json ParseJsonText(std::string_view text, std::string_view file) {
 }
 
 void Node::Fail(std::string_view rule) const {
-    throw ContentFault(std::string(file_) + ": " + place() + ": " + std::string(rule));
+    throw ContentFault(std::string(file_) + ": " + Printable(place(), true) + ": " + std::string(rule));
 }
 
 void Node::ExpectObject(std::initializer_list<std::string_view> required,
