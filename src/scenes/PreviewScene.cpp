@@ -477,10 +477,13 @@ void BuildPreviewScene(engine::Scene& scene) {
     BuildPreviewUi(scene, burstFx);
 }
 
-std::string ChoosePlayScene(engine::SceneRegistry& registry) {
-    if (registry.Find("GamePlay")) return "GamePlay";
+void RegisterPreviewScene(engine::SceneRegistry& registry) {
     if (!registry.Find(kPreviewSceneName)) registry.Register(kPreviewSceneName, BuildPreviewScene);
-    return kPreviewSceneName;
+}
+
+std::string ChoosePlayScene(engine::SceneRegistry& registry) {
+    RegisterPreviewScene(registry);
+    return registry.Find("GamePlay") ? "GamePlay" : kPreviewSceneName;
 }
 
 }  // namespace dressup

@@ -16,8 +16,10 @@ namespace dressup {
 void BuildPreviewScene(engine::Scene& scene);
 inline constexpr const char* kPreviewSceneName = "Preview";
 
+// Registers the preview (after the game's scenes) unless it is there already.
+void RegisterPreviewScene(engine::SceneRegistry& registry);
 // The scene `play` and `bench window` show: "GamePlay" when it is registered, otherwise
-// the preview (registered here on first use).
+// the preview. Registers the preview either way, so it can be asked for by name.
 std::string ChoosePlayScene(engine::SceneRegistry& registry);
 
 }  // namespace dressup

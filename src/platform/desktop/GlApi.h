@@ -51,6 +51,7 @@ namespace engine::gl {
     X(PFNGLGETSTRINGPROC, GetString)                              \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)            \
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                          \
+    X(PFNGLMAPBUFFERRANGEPROC, MapBufferRange)                    \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                          \
     X(PFNGLREADPIXELSPROC, ReadPixels)                            \
     X(PFNGLSCISSORPROC, Scissor)                                  \
@@ -58,6 +59,7 @@ namespace engine::gl {
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                            \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                      \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                      \
+    X(PFNGLUNMAPBUFFERPROC, UnmapBuffer)                          \
     X(PFNGLUNIFORM1FPROC, Uniform1f)                              \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                              \
     X(PFNGLUNIFORM2FPROC, Uniform2f)                              \

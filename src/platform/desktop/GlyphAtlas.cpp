@@ -92,8 +92,8 @@ bool GlyphAtlas::Init(const std::string& fontDir, std::string* error) {
 
 void GlyphAtlas::ResetPage() {
     gl::BindTexture(GL_TEXTURE_2D, texture_);
-    std::vector<std::uint8_t> clear(static_cast<std::size_t>(PageSize) * PageSize * 4u, 0);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PageSize, PageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    // Glyphs keep a blank texel of margin each, written with them, so no clear is needed.
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PageSize, PageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -172,16 +172,17 @@ Glyph GlyphAtlas::Rasterise(TTF_Font* font, int outline, char32_t ch) {
         if (!packer_.Place(w + 2, h + 2, ax, ay)) {
             full_ = true;  // starts over next frame; this glyph is skipped for now
         } else {
-            std::vector<std::uint8_t> block(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+            const int bw = w + 2, bh = h + 2;  // with a blank margin, so filtering never reads a neighbour
+            std::vector<std::uint8_t> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4u, 0);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const std::uint8_t a = px[(y0 + y) * s->pitch + (x0 + x) * 4 + 3];
-                    std::uint8_t* d = block.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4u;
+                    std::uint8_t* d = block.data() + (static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x + 1)) * 4u;
                     d[0] = d[1] = d[2] = d[3] = a;
                 }
             gl::BindTexture(GL_TEXTURE_2D, texture_);
             gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax + 1, ay + 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+            gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
             const float S = static_cast<float>(PageSize);
             g.visible = true;
             g.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));

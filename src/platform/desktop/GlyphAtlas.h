@@ -37,7 +37,7 @@ struct FontMetrics {
 
 class GlyphAtlas {
 public:
-    static constexpr int PageSize = 2048;
+    static constexpr int PageSize = 1024;
 
     GlyphAtlas() = default;
     ~GlyphAtlas();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/desktop/Shaders.h"
@@ -15,21 +16,38 @@ QuadBatch::~QuadBatch() {
     if (vao_) gl::DeleteVertexArrays(1, &vao_);
 }
 
+bool QuadBatch::BuildProgram(Program& p, const char* name, const char* fragment, std::string* error) {
+    if (!p.shader.Build(name, shaders::kQuadVertex, fragment, error)) return false;
+    p.uViewProj = p.shader.Uniform("uViewProj");
+    p.uCamPos = p.shader.Uniform("uCamPos");
+    p.uFogColor = p.shader.Uniform("uFogColor");
+    p.uFog = p.shader.Uniform("uFog");
+    p.uTex = p.shader.Uniform("uTex");
+    return true;
+}
+
+void QuadBatch::SetUniforms(Program& p) {
+    p.shader.Use();
+    gl::UniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl::Uniform3f(p.uCamPos, camPos_.x, camPos_.y, camPos_.z);
+    gl::Uniform3f(p.uFogColor, fogColor_.x, fogColor_.y, fogColor_.z);
+    gl::Uniform3f(p.uFog, fog_.x, fog_.y, fog_.z);
+    gl::Uniform1i(p.uTex, 0);
+}
+
 bool QuadBatch::Init(std::string* error) {
-    if (!shader_.Build("quad", shaders::kQuadVertex, shaders::kQuadFragment, error)) return false;
-    uViewProj_ = shader_.Uniform("uViewProj");
-    uCamPos_ = shader_.Uniform("uCamPos");
-    uFogColor_ = shader_.Uniform("uFogColor");
-    uFog_ = shader_.Uniform("uFog");
-    uTex_ = shader_.Uniform("uTex");
+    if (!BuildProgram(programs_[0], "quad", shaders::kQuadFragment, error)) return false;
+    if (!BuildProgram(programs_[1], "ui shape", shaders::kShapeFragment, error)) return false;
     gl::GenVertexArrays(1, &vao_);
     gl::GenBuffers(1, &vbo_);
     gl::GenBuffers(1, &ibo_);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(MaxQuads * 4 * sizeof(QuadVertex)), nullptr, GL_STREAM_DRAW);
-    std::vector<std::uint32_t> idx(static_cast<std::size_t>(MaxQuads) * 6u);
-    for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(MaxQuads); ++q) {
+    ringBytes_ = static_cast<std::size_t>(RingQuads) * 4 * sizeof(QuadVertex);
+    ringUsed_ = 0;
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ringBytes_), nullptr, GL_STREAM_DRAW);
+    std::vector<std::uint32_t> idx(static_cast<std::size_t>(RingQuads) * 6u);
+    for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(RingQuads); ++q) {
         const std::uint32_t b = q * 4u;
         const std::uint32_t tri[6] = {b, b + 1, b + 2, b + 2, b + 3, b};
         for (int k = 0; k < 6; ++k) idx[q * 6u + static_cast<std::uint32_t>(k)] = tri[k];
@@ -55,41 +73,55 @@ bool QuadBatch::Init(std::string* error) {
 
 void QuadBatch::Begin(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& fogColor, const glm::vec3& fog) {
     Flush();
-    shader_.Use();
-    gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    gl::Uniform3f(uCamPos_, camPos.x, camPos.y, camPos.z);
-    gl::Uniform3f(uFogColor_, fogColor.x, fogColor.y, fogColor.z);
-    gl::Uniform3f(uFog_, fog.x, fog.y, fog.z);
-    gl::Uniform1i(uTex_, 0);
+    viewProj_ = viewProj;
+    camPos_ = camPos;
+    fogColor_ = fogColor;
+    fog_ = fog;
 }
 
-void QuadBatch::Add(GLuint texture, BlendMode blend, const glm::vec3 corners[4], const glm::vec2 locals[4],
-                    const glm::vec4& uv, const glm::vec4& color, const glm::vec4& shape, QuadMode mode,
+void QuadBatch::Add(GLuint texture, BlendMode blend, QuadProgram program, const glm::vec3 corners[4],
+                    const glm::vec2 locals[4], const glm::vec4& uv, const glm::vec4& color, const glm::vec4& shape,
                     const QuadFill& fill) {
-    if (!vertices_.empty() && (texture != texture_ || blend != blend_)) Flush();
+    if (!vertices_.empty() && (texture != texture_ || blend != blend_ || program != program_)) Flush();
     if (vertices_.size() >= static_cast<std::size_t>(MaxQuads) * 4u) Flush();
     texture_ = texture;
     blend_ = blend;
+    program_ = program;
     const glm::vec4 f(static_cast<float>(fill.method), fill.amount,
-                      static_cast<float>(fill.origin + (fill.clockwise ? 4 : 0)), static_cast<float>(mode));
+                      static_cast<float>(fill.origin + (fill.clockwise ? 4 : 0)), 0.0f);
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, locals[i], shape, f});
 }
 
 void QuadBatch::Flush() {
     if (vertices_.empty()) return;
-    shader_.Use();
+    SetUniforms(programs_[static_cast<int>(program_)]);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the buffer so the driver never waits on the previous batch.
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(MaxQuads * 4 * sizeof(QuadVertex)), nullptr, GL_STREAM_DRAW);
-    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex)), vertices_.data());
+    const std::size_t bytes = vertices_.size() * sizeof(QuadVertex);
+    if (ringUsed_ + bytes > ringBytes_) {
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ringBytes_), nullptr, GL_STREAM_DRAW);
+        ringUsed_ = 0;
+    }
+    void* dst = gl::MapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(ringUsed_), static_cast<GLsizeiptr>(bytes),
+                                   GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (!dst) {
+        vertices_.clear();
+        return;
+    }
+    std::memcpy(dst, vertices_.data(), bytes);
+    gl::UnmapBuffer(GL_ARRAY_BUFFER);
+    // Quads are drawn from the first quad of this part: the static index pattern counts
+    // vertices from the start of the buffer, so the indices start at that quad too.
+    const std::size_t firstQuad = ringUsed_ / (4 * sizeof(QuadVertex));
+    ringUsed_ += bytes;
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture_);
     if (blend_ == BlendMode::Additive) gl::BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
     else gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GLsizei quadCount = static_cast<GLsizei>(vertices_.size() / 4);
-    gl::DrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT, nullptr);
+    gl::DrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(firstQuad * 6 * sizeof(std::uint32_t)));
     gl::BindVertexArray(0);
     ++drawCalls_;
     quadsTotal_ += quadCount;

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-enum class QuadMode { Textured = 0, SoftDot = 1, Blob = 2 };
+// Plain: texture times colour (sprites, glyphs, particles, shadows, plain UI). Shape: a
+// rounded edge and radial fill over that (UI only; dearer per pixel).
+enum class QuadProgram { Plain = 0, Shape = 1 };
 enum class BlendMode { Alpha, Additive };
 
 struct QuadVertex {
@@ -20,11 +22,11 @@ struct QuadVertex {
     glm::vec4 color;   // straight alpha
     glm::vec2 local;   // position in the shape's space (pixels for UI, -1..1 for dots)
     glm::vec4 shape;   // half width, half height, corner radius, edge softness
-    glm::vec4 fill;    // method, amount, origin + 4 * clockwise, mode
+    glm::vec4 fill;    // method, amount, origin + 4 * clockwise, unused
 };
 
 struct QuadFill {
-    int method = 0;  // 0 none, 1 horizontal, 2 vertical, 3 radial
+    int method = 0;  // 0 none, 3 radial (straight fills are cut geometrically)
     float amount = 1.0f;
     int origin = 0;
     bool clockwise = true;
@@ -32,7 +34,8 @@ struct QuadFill {
 
 class QuadBatch {
 public:
-    static constexpr int MaxQuads = 16384;
+    static constexpr int MaxQuads = 4096;    // per batch
+    static constexpr int RingQuads = 16384;  // in the ring (a batch always fits)
 
     QuadBatch() = default;
     ~QuadBatch();
@@ -45,8 +48,9 @@ public:
     void Begin(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& fogColor, const glm::vec3& fog);
     // A quad from four corners (top left, top right, bottom right, bottom left) with the
     // matching local coordinates; uv is u0, v0 (top left), u1, v1.
-    void Add(GLuint texture, BlendMode blend, const glm::vec3 corners[4], const glm::vec2 locals[4], const glm::vec4& uv,
-             const glm::vec4& color, const glm::vec4& shape, QuadMode mode, const QuadFill& fill = {});
+    void Add(GLuint texture, BlendMode blend, QuadProgram program, const glm::vec3 corners[4], const glm::vec2 locals[4],
+             const glm::vec4& uv, const glm::vec4& color, const glm::vec4& shape = glm::vec4(0.0f),
+             const QuadFill& fill = {});
     void Flush();
     void End() { Flush(); }
 
@@ -58,14 +62,28 @@ public:
     }
 
 private:
-    GlShader shader_;
+    struct Program {
+        GlShader shader;
+        GLint uViewProj = -1, uCamPos = -1, uFogColor = -1, uFog = -1, uTex = -1;
+    };
+    bool BuildProgram(Program& p, const char* name, const char* fragment, std::string* error);
+    void SetUniforms(Program& p);
+
+    Program programs_[2];
+    QuadProgram program_ = QuadProgram::Plain;
+    glm::mat4 viewProj_{1.0f};
+    glm::vec3 camPos_{0.0f}, fogColor_{0.0f}, fog_{0.0f};
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<QuadVertex> vertices_;
     GLuint texture_ = 0;
     BlendMode blend_ = BlendMode::Alpha;
     int drawCalls_ = 0;
     int quadsTotal_ = 0;
-    GLint uViewProj_ = -1, uCamPos_ = -1, uFogColor_ = -1, uFog_ = -1, uTex_ = -1;
+    // The vertex buffer is a ring written without waiting: each batch takes the next free
+    // part, and the store is renewed only when the ring is full. A software rasteriser
+    // would otherwise finish every earlier draw before a buffer could change.
+    std::size_t ringBytes_ = 0;
+    std::size_t ringUsed_ = 0;
 };
 
 }  // namespace engine

@@ -72,8 +72,32 @@ int QuantisedPx(float px) {
 
 bool SceneRenderer::Init(std::string* error) {
     if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    if (!mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
-    gl::GenVertexArrays(1, &emptyVao_);
+    if (!BuildMeshProgram(meshPlain_, "mesh", shaders::kMeshFragment, error)) return false;
+    if (!BuildMeshProgram(meshTextured_, "textured mesh", shaders::kMeshTexturedFragment, error)) return false;
+    // The sky grid: fine rows (the gradient changes fastest up and down), a few columns.
+    constexpr int cols = 12, rows = 48;
+    std::vector<glm::vec2> verts;
+    for (int y = 0; y <= rows; ++y)
+        for (int x = 0; x <= cols; ++x)
+            verts.emplace_back(static_cast<float>(x) / cols * 2.0f - 1.0f, static_cast<float>(y) / rows * 2.0f - 1.0f);
+    std::vector<std::uint32_t> idx;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const auto a = static_cast<std::uint32_t>(y * (cols + 1) + x), b = a + 1, c = a + cols + 1, d = c + 1;
+            for (std::uint32_t i : {a, b, d, a, d, c}) idx.push_back(i);
+        }
+    skyIndexCount_ = static_cast<int>(idx.size());
+    gl::GenVertexArrays(1, &skyVao_);
+    gl::GenBuffers(1, &skyVbo_);
+    gl::GenBuffers(1, &skyIbo_);
+    gl::BindVertexArray(skyVao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(glm::vec2)), verts.data(), GL_STATIC_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(), GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    gl::BindVertexArray(0);
     return true;
 }
 
@@ -90,16 +114,34 @@ void SceneRenderer::DrawSky(const RenderContext& ctx) {
     gl::Uniform3f(sky_.Uniform("uSunDir"), sun.x, sun.y, sun.z);
     const glm::vec3 sc = e.sunDisc ? e.sunColor : e.lightColor * std::min(e.lightIntensity, 1.5f);
     gl::Uniform3f(sky_.Uniform("uSunColor"), sc.x, sc.y, sc.z);
-    gl::Uniform2f(sky_.Uniform("uSunDisc"), e.sunDisc ? 1.0f : 0.0f, e.sunSize);
-    gl::Disable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes, behind them: only the pixels nothing covers are shaded.
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
-    gl::BindVertexArray(emptyVao_);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::Disable(GL_CULL_FACE);
+    gl::BindVertexArray(skyVao_);
+    gl::DrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_INT, nullptr);
     gl::BindVertexArray(0);
 }
 
+bool SceneRenderer::BuildMeshProgram(MeshProgram& p, const char* name, const char* fragment, std::string* error) {
+    if (!p.shader.Build(name, shaders::kMeshVertex, fragment, error)) return false;
+    p.uModel = p.shader.Uniform("uModel");
+    p.uNormal = p.shader.Uniform("uNormalMatrix");
+    p.uColor = p.shader.Uniform("uColor");
+    p.uUnlit = p.shader.Uniform("uUnlit");
+    p.uUvRect = p.shader.Uniform("uUvRect");
+    return true;
+}
+
 void SceneRenderer::BeginMeshPass(const RenderContext& ctx) {
+    for (MeshProgram* p : {&meshTextured_, &meshPlain_}) SetPassUniforms(ctx, p->shader);
+    current_ = &meshPlain_;
+    boundTexture_ = 0;
+}
+
+void SceneRenderer::SetPassUniforms(const RenderContext& ctx, GlShader& mesh_) {
     const EnvironmentState& e = ctx.env;
     mesh_.Use();
     gl::UniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(ctx.view.viewProj));
@@ -126,7 +168,6 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     const Frustum frustum(view.viewProj);
 
     gl::Viewport(0, 0, view.width, view.height);
-    DrawSky(ctx);
 
     // ---- collect meshes
     std::vector<MeshItem> opaque;
@@ -188,9 +229,6 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     BeginMeshPass(ctx);
-    const GLint uModel = mesh_.Uniform("uModel"), uNormal = mesh_.Uniform("uNormalMatrix"),
-                uColor = mesh_.Uniform("uColor"), uUnlit = mesh_.Uniform("uUnlit"),
-                uTextured = mesh_.Uniform("uTextured"), uUvRect = mesh_.Uniform("uUvRect");
     int cullState = -2;
     const auto drawMesh = [&](const MeshRenderer& r, const GpuMesh& gpu, const glm::mat4& model) {
         // Meshes whose triangles all turn one way lose their back faces (the world is
@@ -205,19 +243,24 @@ void SceneRenderer::Draw(RenderContext& ctx) {
                 gl::FrontFace(gpu.winding > 0 ? GL_CW : GL_CCW);
             }
         }
-        const glm::mat3 nm = glm::inverseTranspose(glm::mat3(model));
-        gl::UniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(model));
-        gl::UniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(nm));
-        gl::Uniform4f(uColor, r.color.x, r.color.y, r.color.z, r.color.w);
-        gl::Uniform1f(uUnlit, r.unlit ? 1.0f : 0.0f);
         const AtlasRegion* tex = r.textureSprite.empty() ? nullptr : ctx.atlas.Find(r.textureSprite);
         if (!r.textureSprite.empty() && !tex) ctx.sprites.ReportMissing(r.textureSprite);
-        gl::Uniform1f(uTextured, tex ? 1.0f : 0.0f);
-        if (tex) {
+        const MeshProgram& prog = tex ? meshTextured_ : meshPlain_;
+        if (&prog != current_) {
+            prog.shader.Use();
+            current_ = &prog;
+        }
+        if (tex && tex->texture != boundTexture_) {
             gl::ActiveTexture(GL_TEXTURE0);
             gl::BindTexture(GL_TEXTURE_2D, tex->texture);
-            gl::Uniform4f(uUvRect, tex->uv.x, tex->uv.y, tex->uv.z, tex->uv.w);
+            boundTexture_ = tex->texture;
         }
+        if (tex) gl::Uniform4f(prog.uUvRect, tex->uv.x, tex->uv.y, tex->uv.z, tex->uv.w);
+        const glm::mat3 nm = glm::inverseTranspose(glm::mat3(model));
+        gl::UniformMatrix4fv(prog.uModel, 1, GL_FALSE, glm::value_ptr(model));
+        gl::UniformMatrix3fv(prog.uNormal, 1, GL_FALSE, glm::value_ptr(nm));
+        gl::Uniform4f(prog.uColor, r.color.x, r.color.y, r.color.z, r.color.w);
+        gl::Uniform1f(prog.uUnlit, r.unlit ? 1.0f : 0.0f);
         gl::BindVertexArray(gpu.vao);
         gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.meshesDrawn;
@@ -226,6 +269,8 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     gl::BindVertexArray(0);
     gl::Disable(GL_CULL_FACE);
     cullState = -2;
+
+    DrawSky(ctx);
 
     // ---- blob shadows: on the ground under each figure, soft and slightly cool
     gl::Enable(GL_BLEND);
@@ -254,8 +299,8 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         const glm::vec3 corners[4] = {c + glm::vec3(-radius, 0, radius), c + glm::vec3(radius, 0, radius),
                                       c + glm::vec3(radius, 0, -radius), c + glm::vec3(-radius, 0, -radius)};
         const glm::vec2 locals[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
-        ctx.quads.Add(ctx.atlas.white().texture, BlendMode::Alpha, corners, locals, ctx.atlas.white().uv,
-                      glm::vec4(glm::vec3(shadowTint), opacity), glm::vec4(0.0f), QuadMode::Blob);
+        ctx.quads.Add(ctx.atlas.blob().texture, BlendMode::Alpha, QuadProgram::Plain, corners, locals, ctx.atlas.blob().uv,
+                      glm::vec4(glm::vec3(shadowTint), opacity));
         ++stats_.shadows;
     }
     ctx.quads.Flush();
@@ -333,8 +378,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
             }
             glm::vec4 uv = region->uv;
             if (s.flipX) std::swap(uv.x, uv.z);
-            ctx.quads.Add(region->texture, BlendMode::Alpha, corners, locals, uv, s.color, glm::vec4(0.0f),
-                          QuadMode::Textured);
+            ctx.quads.Add(region->texture, BlendMode::Alpha, QuadProgram::Plain, corners, locals, uv, s.color);
             ++stats_.sprites;
         } else if (item.kind == BlendItem::Text) {
             const WorldText& wt = *static_cast<const WorldText*>(item.ptr);
@@ -364,8 +408,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
                 const glm::vec2 b = (g.position + g.size - half) * unit;
                 const glm::vec3 corners[4] = {pos + right * a.x - up * a.y, pos + right * b.x - up * a.y,
                                               pos + right * b.x - up * b.y, pos + right * a.x - up * b.y};
-                ctx.quads.Add(ctx.glyphs.texture(), BlendMode::Alpha, corners, locals, g.uv, g.color, glm::vec4(0.0f),
-                              QuadMode::Textured);
+                ctx.quads.Add(ctx.glyphs.texture(), BlendMode::Alpha, QuadProgram::Plain, corners, locals, g.uv, g.color);
             }
             ++stats_.texts;
         } else {
@@ -379,8 +422,8 @@ void SceneRenderer::Draw(RenderContext& ctx) {
                 const float h = p.size * 0.65f;
                 const glm::vec3 hx = view.right * h, hy = view.up * h;
                 const glm::vec3 corners[4] = {c - hx + hy, c + hx + hy, c + hx - hy, c - hx - hy};
-                ctx.quads.Add(ctx.atlas.white().texture, blend, corners, locals, ctx.atlas.white().uv, p.color,
-                              glm::vec4(0.0f), QuadMode::SoftDot);
+                ctx.quads.Add(ctx.atlas.dot().texture, blend, QuadProgram::Plain, corners, locals, ctx.atlas.dot().uv,
+                              p.color);
                 ++stats_.particles;
             }
         }

@@ -47,10 +47,20 @@ public:
 private:
     void DrawSky(const RenderContext& ctx);
     void BeginMeshPass(const RenderContext& ctx);
+    static void SetPassUniforms(const RenderContext& ctx, GlShader& program);
+
+    struct MeshProgram {
+        GlShader shader;
+        int uModel = -1, uNormal = -1, uColor = -1, uUnlit = -1, uUvRect = -1;
+    };
+    bool BuildMeshProgram(MeshProgram& p, const char* name, const char* fragment, std::string* error);
 
     GlShader sky_;
-    GlShader mesh_;
-    unsigned emptyVao_ = 0;
+    MeshProgram meshPlain_, meshTextured_;  // textured only where a mesh names a sprite
+    const MeshProgram* current_ = nullptr;
+    unsigned skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
+    int skyIndexCount_ = 0;
+    unsigned boundTexture_ = 0;
     SceneStats stats_;
 };
 

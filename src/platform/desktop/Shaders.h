@@ -1,19 +1,27 @@
 #pragma once
 // GLSL bodies of the renderer's programs, shared by OpenGL ES 3.0 and OpenGL 3.3 core (the
-// version line is added when they are built, see GlShader).
+// version line is added when they are built, see GlShader). They are kept lean per pixel:
+// on a software rasteriser every instruction of a fragment shader runs for every pixel
+// whatever its branches, so lighting, fog and the sky gradient are worked out per vertex
+// and the fragment shaders mostly sample and blend.
 namespace engine::shaders {
 
-// Full-screen sky: a vertical gradient by view direction with a soft sun glow.
+// The sky: a grid over the screen whose vertices carry the gradient by view direction and
+// the sun's glow; the pixels only interpolate.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
-// Lit meshes: wrapped diffuse key light, hemisphere ambient, soft specular and rim, fog.
+// Lit meshes: wrapped diffuse key light, hemisphere ambient, soft specular and rim, a soft
+// highlight shoulder and fog, per vertex; an optional texture per pixel.
 extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+extern const char* const kMeshFragment;          // untextured: colour and fog only
+extern const char* const kMeshTexturedFragment;
 
-// Quads of every kind (sprites, glyphs, particles, blob shadows, UI): textured and tinted,
-// with a rounded-rectangle edge, fills (horizontal, vertical, radial) and fog.
+// Plain quads: sprites, glyphs, particles and blob shadows (their soft shapes are
+// pictures in the atlas), UI images without rounding: texture times colour, with fog.
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
+// UI shapes: a rounded-rectangle edge (or a wide soft edge for shadows) and radial fills.
+extern const char* const kShapeFragment;
 
 }  // namespace engine::shaders

@@ -1,6 +1,7 @@
 #include "platform/desktop/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Log.h"
 
@@ -14,10 +15,35 @@ void SpriteAtlas::Clear() {
             if (p.texture) gl::DeleteTextures(1, &p.texture);
     pages_.clear();
     entries_.clear();
-    white_ = AtlasRegion{};
+    white_ = dot_ = blob_ = AtlasRegion{};
     syncedRevision_ = 0;
     syncedLibrary_ = nullptr;
 }
+
+namespace {
+
+constexpr int kMipLevels = 3;  // level 0 and two smaller ones: enough for pictures shown at a quarter size
+
+int Align4(int v) { return (v + 3) & ~3; }
+
+// One mip level from the one above: a 2x2 box filter of premultiplied texels.
+std::vector<std::uint8_t> Half(const std::vector<std::uint8_t>& src, int w, int h) {
+    const int hw = w / 2, hh = h / 2;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(hw) * static_cast<std::size_t>(hh) * 4u);
+    for (int y = 0; y < hh; ++y)
+        for (int x = 0; x < hw; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const auto at = [&](int sx, int sy) {
+                    return static_cast<unsigned>(src[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) * 4u + static_cast<std::size_t>(c)]);
+                };
+                const unsigned sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(hw) + static_cast<std::size_t>(x)) * 4u + static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return out;
+}
+
+}  // namespace
 
 SpriteAtlas::Page& SpriteAtlas::NewPage(int size) {
     Page& p = pages_.emplace_back();
@@ -25,29 +51,29 @@ SpriteAtlas::Page& SpriteAtlas::NewPage(int size) {
     p.packer.Reset(size, size);
     gl::GenTextures(1, &p.texture);
     gl::BindTexture(GL_TEXTURE_2D, p.texture);
-    std::vector<std::uint8_t> clear(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4u, 0);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // No initial contents: every texel that is ever sampled is written by an upload.
+    for (int level = 0; level < kMipLevels; ++level)
+        gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size >> level, size >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // One mip level per sample (not two blended): half the texel reads on a software rasteriser.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Padding of 4 texels keeps two mip levels free of bleeding between neighbours.
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    p.dirty = true;
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     return p;
 }
 
 void SpriteAtlas::Upload(Page& page, int x, int y, int w, int h, const std::uint8_t* rgba) {
-    // Premultiply and extrude the edge texels into the padding, so filtering at the border of
-    // a picture never picks up a neighbour or a dark fringe.
-    const int pw = w + 2 * Padding, ph = h + 2 * Padding;
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph) * 4u);
-    for (int by = 0; by < ph; ++by) {
+    // Premultiply and extrude the edge texels into the padding (and the alignment slack),
+    // so filtering at the border of a picture never picks up a neighbour or a dark fringe.
+    const int bw = Align4(w + 2 * Padding), bh = Align4(h + 2 * Padding);
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4u);
+    for (int by = 0; by < bh; ++by) {
         const int sy = std::clamp(by - Padding, 0, h - 1);
-        for (int bx = 0; bx < pw; ++bx) {
+        for (int bx = 0; bx < bw; ++bx) {
             const int sx = std::clamp(bx - Padding, 0, w - 1);
             const std::uint8_t* s = rgba + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) * 4u;
-            std::uint8_t* d = block.data() + (static_cast<std::size_t>(by) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(bx)) * 4u;
+            std::uint8_t* d = block.data() + (static_cast<std::size_t>(by) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(bx)) * 4u;
             const unsigned a = s[3];
             d[0] = static_cast<std::uint8_t>((s[0] * a + 127) / 255);
             d[1] = static_cast<std::uint8_t>((s[1] * a + 127) / 255);
@@ -57,27 +83,72 @@ void SpriteAtlas::Upload(Page& page, int x, int y, int w, int h, const std::uint
     }
     gl::BindTexture(GL_TEXTURE_2D, page.texture);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexSubImage2D(GL_TEXTURE_2D, 0, x - Padding, y - Padding, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
-    page.dirty = true;
+    int lx = x - Padding, ly = y - Padding, lw = bw, lh = bh;
+    for (int level = 0; level < kMipLevels; ++level) {
+        if (level > 0) {
+            block = Half(block, lw, lh);
+            lx /= 2;
+            ly /= 2;
+            lw /= 2;
+            lh /= 2;
+        }
+        gl::TexSubImage2D(GL_TEXTURE_2D, level, lx, ly, lw, lh, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    }
 }
 
-void SpriteAtlas::EnsureWhite() {
-    if (white_.texture) return;
-    if (pages_.empty()) NewPage(PageSize);
+AtlasRegion SpriteAtlas::PackBuiltin(int w, int h, const std::vector<std::uint8_t>& rgba, bool inset) {
     int x = 0, y = 0;
-    pages_[0].packer.Place(8 + 2 * Padding, 8 + 2 * Padding, x, y);
-    std::vector<std::uint8_t> px(8 * 8 * 4, 255);
-    Upload(pages_[0], x + Padding, y + Padding, 8, 8, px.data());
+    pages_[0].packer.Place(Align4(w + 2 * Padding), Align4(h + 2 * Padding), x, y);
+    Upload(pages_[0], x + Padding, y + Padding, w, h, rgba.data());
     const float s = static_cast<float>(pages_[0].size);
-    // Sample the middle of the block only: exact white whatever the filtering.
-    white_.texture = pages_[0].texture;
-    white_.uv = glm::vec4((static_cast<float>(x + Padding) + 3.5f) / s, (static_cast<float>(y + Padding) + 3.5f) / s,
-                          (static_cast<float>(x + Padding) + 4.5f) / s, (static_cast<float>(y + Padding) + 4.5f) / s);
-    white_.width = white_.height = 8;
+    AtlasRegion r;
+    r.texture = pages_[0].texture;
+    const float px = static_cast<float>(x + Padding), py = static_cast<float>(y + Padding);
+    // The white block is sampled in its middle only: exact white whatever the filtering.
+    const float in = inset ? 3.5f : 0.0f;
+    r.uv = glm::vec4((px + in) / s, (py + in) / s, (px + static_cast<float>(w) - in) / s, (py + static_cast<float>(h) - in) / s);
+    r.width = w;
+    r.height = h;
+    return r;
+}
+
+void SpriteAtlas::EnsureBuiltins(std::size_t texelsWanted) {
+    if (white_.texture) return;
+    if (pages_.empty()) {
+        // The first page fits what the library holds now (with room to spare), up to the
+        // largest page size: small scenes keep a small texture.
+        int size = MinPageSize;
+        while (size < PageSize && static_cast<std::size_t>(size) * static_cast<std::size_t>(size) < texelsWanted * 3 / 2)
+            size *= 2;
+        NewPage(size);
+    }
+    white_ = PackBuiltin(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255), true);
+    const int n = 64;
+    std::vector<std::uint8_t> dot(static_cast<std::size_t>(n * n * 4)), blob(dot.size());
+    const auto smooth = [](float e0, float e1, float x) {
+        const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+        return t * t * (3.0f - 2.0f * t);
+    };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2.0f - 1.0f, dy = (static_cast<float>(y) + 0.5f) / n * 2.0f - 1.0f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float e = std::clamp(1.0f - d, 0.0f, 1.0f);
+            // A glowing dot: a bright core in a soft halo.
+            const float a1 = std::min(1.0f, e * e * (0.6f + 0.4f * e) + (1.0f - smooth(0.0f, 0.45f, d)) * 0.5f);
+            // A shadow blob: dense in the middle, nothing at the rim.
+            const float b = 1.0f - smooth(0.15f, 1.0f, d);
+            const std::size_t i = static_cast<std::size_t>((y * n + x) * 4);
+            dot[i] = dot[i + 1] = dot[i + 2] = blob[i] = blob[i + 1] = blob[i + 2] = 255;
+            dot[i + 3] = static_cast<std::uint8_t>(std::lround(a1 * 255.0f));
+            blob[i + 3] = static_cast<std::uint8_t>(std::lround(b * b * 255.0f));
+        }
+    dot_ = PackBuiltin(n, n, dot, false);
+    blob_ = PackBuiltin(n, n, blob, false);
 }
 
 bool SpriteAtlas::Pack(const SpriteImage& image, Entry& entry) {
-    const int w = image.width + 2 * Padding, h = image.height + 2 * Padding;
+    const int w = Align4(image.width + 2 * Padding), h = Align4(image.height + 2 * Padding);
     int x = 0, y = 0;
     int pageIndex = -1;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -87,7 +158,7 @@ bool SpriteAtlas::Pack(const SpriteImage& image, Entry& entry) {
         }
     }
     if (pageIndex < 0) {
-        const int size = std::max(PageSize, std::max(w, h));
+        const int size = std::max(PageSize, std::max(w, h));  // a picture too big for a page gets its own
         NewPage(size);
         pageIndex = static_cast<int>(pages_.size()) - 1;
         if (!pages_.back().packer.Place(w, h, x, y)) return false;
@@ -110,13 +181,12 @@ bool SpriteAtlas::Pack(const SpriteImage& image, Entry& entry) {
 }
 
 void SpriteAtlas::Sync(const SpriteLibrary& library) {
-    EnsureWhite();
-    if (syncedLibrary_ == &library && syncedRevision_ == library.revision()) return;
-    if (syncedLibrary_ != &library) {
-        // Another engine's library: start over rather than mix two sets of pictures.
-        Clear();
-        EnsureWhite();
-    }
+    if (syncedLibrary_ == &library && syncedRevision_ == library.revision() && white_.texture) return;
+    if (syncedLibrary_ && syncedLibrary_ != &library) Clear();  // another engine's pictures: start over
+    std::size_t texels = 96 * 96 * 2;  // the renderer's own pictures
+    for (const SpriteImage* image : library.all())
+        texels += static_cast<std::size_t>(Align4(image->width + 2 * Padding)) * static_cast<std::size_t>(Align4(image->height + 2 * Padding));
+    EnsureBuiltins(texels);
     for (const SpriteImage* image : library.all()) {
         auto it = entries_.find(image->name);
         if (it != entries_.end() && it->second.version == image->version) continue;
@@ -132,12 +202,6 @@ void SpriteAtlas::Sync(const SpriteLibrary& library) {
             Log::Warning("sprite \"" + image->name + "\" does not fit a texture page; drawn as a plain shape");
             entries_.erase(image->name);
         }
-    }
-    for (Page& p : pages_) {
-        if (!p.dirty) continue;
-        gl::BindTexture(GL_TEXTURE_2D, p.texture);
-        gl::GenerateMipmap(GL_TEXTURE_2D);
-        p.dirty = false;
     }
     syncedLibrary_ = &library;
     syncedRevision_ = library.revision();

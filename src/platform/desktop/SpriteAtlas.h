@@ -1,8 +1,11 @@
 #pragma once
 // GPU pages of the SpriteLibrary's pictures: packed with padding and edge extrusion,
-// premultiplied alpha, mipmapped for pictures drawn smaller than their size. A picture added
-// or replaced after start is packed into the pages on the next `Sync`. Region 0 of page 0 is
-// plain white, so untextured quads share the batch of textured ones.
+// premultiplied alpha, with two mip levels made on the CPU for just the uploaded blocks (a
+// software rasteriser would otherwise rebuild the mips of a whole page at every change).
+// The first page is sized to the pictures there are at the first sync. A picture added
+// or replaced after start is packed into the pages on the next `Sync`. Page 0 also holds the
+// renderer's own pictures: plain white (untextured quads share the batch of textured ones),
+// a soft glowing dot (particles) and a soft blob (shadows).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
@@ -26,8 +29,9 @@ struct AtlasRegion {
 
 class SpriteAtlas {
 public:
-    static constexpr int PageSize = 2048;
-    static constexpr int Padding = 4;
+    static constexpr int PageSize = 2048;  // largest page (a bigger picture gets a page of its own)
+    static constexpr int MinPageSize = 512;
+    static constexpr int Padding = 4;      // texels around every picture; blocks align to 4 texels
 
     SpriteAtlas() = default;
     ~SpriteAtlas();
@@ -40,6 +44,8 @@ public:
     const AtlasRegion* Find(std::string_view name) const;
     // A white texel block: tint it for plain shapes.
     const AtlasRegion& white() const { return white_; }
+    const AtlasRegion& dot() const { return dot_; }
+    const AtlasRegion& blob() const { return blob_; }
     std::size_t pageCount() const { return pages_.size(); }
     void Clear();
 
@@ -48,7 +54,6 @@ private:
         GLuint texture = 0;
         int size = PageSize;
         ShelfPacker packer;
-        bool dirty = false;
     };
     struct Hash {
         using is_transparent = void;
@@ -62,12 +67,15 @@ private:
 
     Page& NewPage(int size);
     bool Pack(const SpriteImage& image, Entry& entry);
+    // Writes a picture whose top-left texel goes to (x, y) of the page, with its padding
+    // (x and y are Padding past a 4-aligned block corner).
     void Upload(Page& page, int x, int y, int w, int h, const std::uint8_t* rgba);
-    void EnsureWhite();
+    void EnsureBuiltins(std::size_t texelsWanted);
+    AtlasRegion PackBuiltin(int w, int h, const std::vector<std::uint8_t>& rgba, bool inset);
 
     std::vector<Page> pages_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
-    AtlasRegion white_;
+    AtlasRegion white_, dot_, blob_;
     std::uint64_t syncedRevision_ = 0;
     const SpriteLibrary* syncedLibrary_ = nullptr;
 };

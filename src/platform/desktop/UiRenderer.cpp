@@ -144,9 +144,25 @@ Placement Place(const UiDrawItem& item, float squeeze) {
     return {m, item.scaleFactor, std::sqrt(std::max(sx * sy, 1e-8f)) * item.scaleFactor};
 }
 
-// Adds the own-space rectangle `r` (a part of the element `whole`) as one quad.
-void AddRect(QuadBatch& quads, const Placement& p, const Rect& r, const Rect& whole, GLuint texture, const glm::vec4& uv,
-             const glm::vec4& color, const glm::vec4& shape, const QuadFill& fill, QuadMode mode = QuadMode::Textured) {
+// Adds the own-space rectangle `r` (a part of the element `whole`) as one quad, cut to
+// `cut` (a straight fill), its uvs cut alike. Rounded edges and radial fills take the shape
+// program; everything else the plain one.
+void AddRect(QuadBatch& quads, const Placement& p, Rect r, const Rect& whole, GLuint texture, glm::vec4 uv,
+             const glm::vec4& color, const glm::vec4& shape, const QuadFill& fill, const Rect* cut = nullptr) {
+    if (cut) {
+        const float x0 = std::max(r.x, cut->x), y0 = std::max(r.y, cut->y);
+        const float x1 = std::min(r.x + r.width, cut->x + cut->width), y1 = std::min(r.y + r.height, cut->y + cut->height);
+        if (x1 <= x0 || y1 <= y0) return;
+        const auto fx = [&](float x) { return r.width > 0.0f ? (x - r.x) / r.width : 0.0f; };
+        const auto fy = [&](float y) { return r.height > 0.0f ? (y - r.y) / r.height : 0.0f; };
+        // uv: u0, v0 at the top left; v grows downwards while y grows upwards.
+        const glm::vec4 old = uv;
+        uv.x = old.x + (old.z - old.x) * fx(x0);
+        uv.z = old.x + (old.z - old.x) * fx(x1);
+        uv.w = old.w + (old.y - old.w) * fy(y0);
+        uv.y = old.w + (old.y - old.w) * fy(y1);
+        r = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
     const glm::vec2 c = whole.center();
     const glm::vec2 own[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
     glm::vec3 corners[4];
@@ -155,7 +171,9 @@ void AddRect(QuadBatch& quads, const Placement& p, const Rect& r, const Rect& wh
         corners[i] = glm::vec3(p.toPx(own[i]), 0.0f);
         locals[i] = (own[i] - c) * p.pxPerUnit;
     }
-    quads.Add(texture, BlendMode::Alpha, corners, locals, uv, color, shape, mode, fill);
+    const bool shaped = shape.z > 0.0f || shape.w > 0.0f || (fill.method == 3 && fill.amount < 1.0f);
+    quads.Add(texture, BlendMode::Alpha, shaped ? QuadProgram::Shape : QuadProgram::Plain, corners, locals, uv, color,
+              shape, fill);
 }
 
 }  // namespace
@@ -189,12 +207,20 @@ void UiRenderer::DrawImage(Frame& f, const UiDrawItem& item, const Image& image,
     const glm::vec4 shape(whole.width * 0.5f * p.pxPerUnit, whole.height * 0.5f * p.pxPerUnit, radius, radius > 0.0f ? 0.6f : 0.0f);
 
     QuadFill fill;
+    Rect cutRect;
+    const Rect* cut = nullptr;
     if (image.type() == ImageType::Filled) {
-        fill.method = image.fillMethod() == FillMethod::Horizontal ? 1 : image.fillMethod() == FillMethod::Vertical ? 2 : 3;
-        fill.amount = image.fillAmount();
-        fill.origin = image.fillOrigin();
-        fill.clockwise = image.fillClockwise();
-        if (fill.amount <= 0.0f) return;
+        if (image.fillAmount() <= 0.0f) return;
+        if (image.fillMethod() == FillMethod::Radial360) {
+            fill.method = 3;
+            fill.amount = image.fillAmount();
+            fill.origin = image.fillOrigin();
+            fill.clockwise = image.fillClockwise();
+        } else {
+            // Straight fills are cut geometrically: the same part the UI reports.
+            cutRect = image.FilledRect(whole);
+            cut = &cutRect;
+        }
     }
 
     if (opts.shadowSoftness > 0.0f && opts.shadowOpacity > 0.0f) {
@@ -204,8 +230,9 @@ void UiRenderer::DrawImage(Frame& f, const UiDrawItem& item, const Image& image,
                       whole.height + 2 * soft};
         const Rect sw{whole.x + opts.shadowOffset.x, whole.y + opts.shadowOffset.y, whole.width, whole.height};
         const glm::vec4 sshape(shape.x, shape.y, std::max(radius, soft * 0.5f * p.pxPerUnit), soft * 0.5f * p.pxPerUnit);
+        const QuadFill noFill;
         AddRect(ctx.quads, p, sr, sw, ctx.atlas.white().texture, ctx.atlas.white().uv,
-                glm::vec4(0.12f, 0.06f, 0.2f, opts.shadowOpacity * color.w), sshape, fill);
+                glm::vec4(0.12f, 0.06f, 0.2f, opts.shadowOpacity * color.w), sshape, fill.method == 3 ? fill : noFill);
     }
 
     const glm::vec4 border = opts.border / opts.pixelsPerUnit;
@@ -231,11 +258,11 @@ void UiRenderer::DrawImage(Frame& f, const UiDrawItem& item, const Image& image,
                 const Rect part{xs[xi], ys[yi], xs[xi + 1] - xs[xi], ys[yi + 1] - ys[yi]};
                 if (part.width <= 0.0f || part.height <= 0.0f) continue;
                 AddRect(ctx.quads, p, part, whole, use.texture, glm::vec4(us[xi], vs[yi + 1], us[xi + 1], vs[yi]), color,
-                        shape, fill);
+                        shape, fill, cut);
             }
         return;
     }
-    AddRect(ctx.quads, p, whole, whole, use.texture, use.uv, color, shape, fill);
+    AddRect(ctx.quads, p, whole, whole, use.texture, use.uv, color, shape, fill, cut);
 }
 
 void UiRenderer::DrawText(Frame& f, const UiDrawItem& item, const Text& text, const glm::vec4& tint, float squeeze) {
