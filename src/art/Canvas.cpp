@@ -205,11 +205,17 @@ void Canvas::DrawImage(const Image& image, const glm::vec2& min, const glm::vec2
     if (image.empty()) return;
     const glm::vec2 size = max - min;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
-    auto premul = [&](int x, int y) {
+    // Premultiplied floats once, then bilinear samples from them.
+    std::vector<glm::vec4> src(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        const float a = static_cast<float>(image.rgba[i * 4 + 3]) / 255.0f;
+        src[i] = glm::vec4(static_cast<float>(image.rgba[i * 4]) / 255.0f * a, static_cast<float>(image.rgba[i * 4 + 1]) / 255.0f * a,
+                           static_cast<float>(image.rgba[i * 4 + 2]) / 255.0f * a, a);
+    }
+    auto at = [&](int x, int y) {
         x = std::clamp(x, 0, image.width - 1);
         y = std::clamp(y, 0, image.height - 1);
-        const Color c = image.At(x, y);
-        return glm::vec4(glm::vec3(c) * c.w, c.w);
+        return src[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
     };
     const int x0 = std::max(0, static_cast<int>(std::floor(min.x))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(max.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(min.y))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(max.y)));
@@ -220,9 +226,8 @@ void Canvas::DrawImage(const Image& image, const glm::vec2& min, const glm::vec2
             const glm::vec2 s = uv * glm::vec2(image.width, image.height) - glm::vec2(0.5f);
             const int sx = static_cast<int>(std::floor(s.x)), sy = static_cast<int>(std::floor(s.y));
             const float fx = s.x - static_cast<float>(sx), fy = s.y - static_cast<float>(sy);
-            const glm::vec4 c = glm::mix(glm::mix(premul(sx, sy), premul(sx + 1, sy), fx),
-                                         glm::mix(premul(sx, sy + 1), premul(sx + 1, sy + 1), fx), fy) *
-                                opacity;
+            const glm::vec4 c = glm::mix(glm::mix(at(sx, sy), at(sx + 1, sy), fx), glm::mix(at(sx, sy + 1), at(sx + 1, sy + 1), fx), fy) * opacity;
+            if (c.w <= 0.0f) continue;
             glm::vec4& d = px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
             d = c + d * (1.0f - c.w);
         }

@@ -59,10 +59,15 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
     const ViewBasis b = Basis(camera.yawDegrees, camera.pitchDegrees);
     const float scale = static_cast<float>(H) / std::max(camera.viewHeight, 1e-4f);
     const std::size_t count = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
-    std::vector<float> depth(count, std::numeric_limits<float>::max());
-    std::vector<glm::vec3> color(count, glm::vec3(0.0f));
-    std::vector<int> ids(count, -1);
-    std::vector<glm::vec3> normals(count, glm::vec3(0.0f));
+    // Buffers reused from one picture to the next (pictures are drawn one after another on the
+    // main loop), so a batch of pictures does not fault in fresh pages every time.
+    static std::vector<float> depth, rowMax;
+    static std::vector<glm::vec3> color, normals;
+    static std::vector<int> ids;
+    depth.assign(count, std::numeric_limits<float>::max());
+    color.assign(count, glm::vec3(0.0f));
+    ids.assign(count, -1);
+    normals.resize(count);
     const glm::vec3 light = glm::normalize(style.lightDirection);
     const glm::vec3 toCamera = -b.forward;
     const glm::vec3 halfway = glm::normalize(light + toCamera);
@@ -100,21 +105,25 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
             const int x1 = std::min(W - 1, static_cast<int>(std::ceil(std::max({A.s.x, B.s.x, C.s.x}))));
             const int y0 = std::max(0, static_cast<int>(std::floor(std::min({A.s.y, B.s.y, C.s.y}))));
             const int y1 = std::min(H - 1, static_cast<int>(std::ceil(std::max({A.s.y, B.s.y, C.s.y}))));
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                    const float w0 = ((B.s.x - p.x) * (C.s.y - p.y) - (B.s.y - p.y) * (C.s.x - p.x)) * invArea;
-                    const float w1 = ((C.s.x - p.x) * (A.s.y - p.y) - (C.s.y - p.y) * (A.s.x - p.x)) * invArea;
+            // Edge functions stepped along each row (one add per pixel instead of products).
+            const float e0dx = -(C.s.y - B.s.y) * invArea, e1dx = -(A.s.y - C.s.y) * invArea;
+            for (int y = y0; y <= y1; ++y) {
+                const glm::vec2 p(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+                float w0 = ((B.s.x - p.x) * (C.s.y - p.y) - (B.s.y - p.y) * (C.s.x - p.x)) * invArea;
+                float w1 = ((C.s.x - p.x) * (A.s.y - p.y) - (C.s.y - p.y) * (A.s.x - p.x)) * invArea;
+                const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
+                for (int x = x0; x <= x1; ++x, w0 += e0dx, w1 += e1dx) {
                     const float w2 = 1.0f - w0 - w1;
                     if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
                     const float z = A.z * w0 + B.z * w1 + C.z * w2;
-                    const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x);
+                    const std::size_t k = row + static_cast<std::size_t>(x);
                     if (z >= depth[k]) continue;
                     depth[k] = z;
                     normals[k] = A.n * w0 + B.n * w1 + C.n * w2;
                     color[k] = glm::vec3(A.c * w0 + B.c * w1 + C.c * w2);
                     ids[k] = static_cast<int>(item);
                 }
+            }
         }
     }
 
@@ -139,28 +148,29 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
         color[k] = glm::clamp(c, 0.0f, 1.0f);
     }
 
-    // Outline: covered pixels next to background or to something much farther away.
-    std::vector<glm::vec3> shaded = color;
+    // Outline: covered pixels next to background or to something much farther away, found
+    // with a separable maximum of the depth around each pixel (background counts as infinitely
+    // far, and so does the outside of the picture).
     if (style.outline) {
         const int r = std::max(1, static_cast<int>(std::lround(style.outlineWidth * static_cast<float>(ss))));
         const float gap = camera.viewHeight * 0.03f;
+        const float far = std::numeric_limits<float>::max();
+        rowMax.resize(count);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                float m = (x - r < 0 || x + r >= W) ? far : -far;
+                for (int dx = std::max(0, x - r); dx <= std::min(W - 1, x + r); ++dx)
+                    m = std::max(m, depth[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(dx)]);
+                rowMax[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x)] = m;
+            }
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x);
                 if (ids[k] < 0) continue;
-                bool edge = false;
-                for (int dy = -r; dy <= r && !edge; ++dy)
-                    for (int dx = -r; dx <= r && !edge; ++dx) {
-                        if (dx * dx + dy * dy > r * r) continue;
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= W || ny >= H) {
-                            edge = true;
-                            break;
-                        }
-                        const std::size_t q = static_cast<std::size_t>(ny) * static_cast<std::size_t>(W) + static_cast<std::size_t>(nx);
-                        if (ids[q] < 0 || depth[q] > depth[k] + gap) edge = true;
-                    }
-                if (edge) shaded[k] = color[k] * style.outlineDarken;
+                float m = (y - r < 0 || y + r >= H) ? far : -far;
+                for (int dy = std::max(0, y - r); dy <= std::min(H - 1, y + r); ++dy)
+                    m = std::max(m, rowMax[static_cast<std::size_t>(dy) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x)]);
+                if (m > depth[k] + gap) color[k] *= style.outlineDarken;
             }
     }
 
@@ -175,15 +185,15 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
                 for (int dx = 0; dx < ss; ++dx) {
                     const std::size_t k = static_cast<std::size_t>(y * ss + dy) * static_cast<std::size_t>(W) +
                                           static_cast<std::size_t>(x * ss + dx);
-                    if (ids[k] >= 0) sum += glm::vec4(shaded[k], 1.0f);
+                    if (ids[k] >= 0) sum += glm::vec4(color[k], 1.0f);
                 }
             sum /= static_cast<float>(ss * ss);
             const glm::vec3 rgb = sum.w > 0.0f ? glm::vec3(sum) / sum.w : glm::vec3(0.0f);
             const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
-            img.rgba[i] = static_cast<std::uint8_t>(std::lround(rgb.x * 255.0f));
-            img.rgba[i + 1] = static_cast<std::uint8_t>(std::lround(rgb.y * 255.0f));
-            img.rgba[i + 2] = static_cast<std::uint8_t>(std::lround(rgb.z * 255.0f));
-            img.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(sum.w * 255.0f));
+            img.rgba[i] = static_cast<std::uint8_t>(rgb.x * 255.0f + 0.5f);
+            img.rgba[i + 1] = static_cast<std::uint8_t>(rgb.y * 255.0f + 0.5f);
+            img.rgba[i + 2] = static_cast<std::uint8_t>(rgb.z * 255.0f + 0.5f);
+            img.rgba[i + 3] = static_cast<std::uint8_t>(sum.w * 255.0f + 0.5f);
         }
     return img;
 }

@@ -6,7 +6,9 @@
 
 #include "art/ArtTestUtil.h"
 #include "art/PictureRegistry.h"
+#include "art/MeshPreview.h"
 #include "art/Pictures.h"
+#include "art/Primitives.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteLibrary.h"
 
@@ -128,4 +130,25 @@ TEST(ArtPictures, RegistersTheFixedSetByName) {
     EXPECT_TRUE(EnsurePicture(lib, "slot/3", nullptr));
     for (const char* bad : {"slot/8", "slot/-1", "sign/x", "sign/100", "face/grin", "garment/0/0/0", ""})
         EXPECT_FALSE(EnsurePicture(lib, bad, nullptr)) << bad;
+}
+
+TEST(ArtPreview, ShadesLitSurfacesAndOutlinesOnlyTheEdges) {
+    const engine::Mesh ball = Sphere(1.0f, palette::White, 32, 24);
+    const std::vector<PreviewItem> items{{&ball, glm::mat4(1.0f), Color(1.0f)}};
+    const PreviewCamera cam = FitCamera(items, 0.0f, 0.0f, 0.1f);
+    const Image img = RenderPreview(items, cam, 64, 64);
+    EXPECT_EQ(img.At(1, 1).w, 0.0f) << "background stays transparent";
+    const Color centre = img.At(30, 30);
+    EXPECT_EQ(centre.w, 1.0f);
+    EXPECT_GT(Luma(centre), 0.8f) << "a white ball lit from the front is bright, not outlined";
+    // Just inside the silhouette on the left: the outline, darker than the middle.
+    int x = 0;
+    while (x < 32 && img.At(x, 32).w < 0.99f) ++x;
+    EXPECT_LT(Luma(img.At(x, 32)), Luma(centre) * 0.75f);
+
+    // Back faces are not drawn, as in the game: a quad seen from behind leaves nothing.
+    const engine::Mesh quad = Quad({1.0f, 1.0f}, palette::White);
+    const std::vector<PreviewItem> back{{&quad, glm::mat4(1.0f), Color(1.0f)}};
+    EXPECT_EQ(arttest::Coverage(RenderPreview(back, FitCamera(back, 180.0f, 0.0f), 16, 16)), 0.0f);
+    EXPECT_GT(arttest::Coverage(RenderPreview(back, FitCamera(back, 0.0f, 0.0f), 16, 16)), 0.5f);
 }
