@@ -50,47 +50,91 @@ void SoundController::Awake() {
 
 SoundController::Clip SoundController::ClipFor(SoundKey soundKey) const {
     switch (soundKey) {
-        case SoundKey::DEFEAT: return lose;
-        case SoundKey::VICTORY: return win;
-        case SoundKey::BTN_CLICK: return click;
-        case SoundKey::EXPLOWALL1: return exploWall1;
-        case SoundKey::EXPLOWALL2: return exploWall2;
-        case SoundKey::EXPLOWALL3: return exploWall3;
-        case SoundKey::EXPLOWALL4: return exploWall4;
-        case SoundKey::BUYCHARACTER: return buyCharacter;
-        case SoundKey::UPDATECHARACTER: return updateCharacter;
-        case SoundKey::MELEATT: return meleeAtt;
-        case SoundKey::RANGERATT: return rangerAtt;
-        case SoundKey::CATCHENDGAME: return catchEndGame;
-        case SoundKey::INTRO: return intro;
-        case SoundKey::WINNING: return winning;
-        case SoundKey::GROW: return grow;
-        case SoundKey::PHUTPHAO: return phutphao;
-        case SoundKey::CHEER: return cheer;
-        case SoundKey::FAIL: return fail;
-        case SoundKey::CRY: return cry;
-        case SoundKey::THEBAI: return thebai;
-        case SoundKey::HAMMER: return hammer;
-        case SoundKey::WHOOSH: return whoosh;
-        case SoundKey::VICTORYNEW: return victory;
-        case SoundKey::TIMECOUNTDOWN: return countDown;
-        case SoundKey::STARTGAME: return startGame;
-        case SoundKey::OPENCOIN: return opencoin;
-        default: return {};  // BUY, GETCOINS, STARCOLLECT, UNLOCKCHARACTER, BTN_CLICK1..3
+        case SoundKey::DEFEAT:
+            return lose;
+        case SoundKey::VICTORY:
+            return win;
+        case SoundKey::BTN_CLICK:
+            return click;
+        case SoundKey::EXPLOWALL1:
+            return exploWall1;
+        case SoundKey::EXPLOWALL2:
+            return exploWall2;
+        case SoundKey::EXPLOWALL3:
+            return exploWall3;
+        case SoundKey::EXPLOWALL4:
+            return exploWall4;
+        case SoundKey::BUYCHARACTER:
+            return buyCharacter;
+        case SoundKey::UPDATECHARACTER:
+            return updateCharacter;
+        case SoundKey::MELEATT:
+            return meleeAtt;
+        case SoundKey::RANGERATT:
+            return rangerAtt;
+        case SoundKey::CATCHENDGAME:
+            return catchEndGame;
+        case SoundKey::INTRO:
+            return intro;
+        case SoundKey::WINNING:
+            return winning;
+        case SoundKey::GROW:
+            return grow;
+        case SoundKey::PHUTPHAO:
+            return phutphao;
+        case SoundKey::CHEER:
+            return cheer;
+        case SoundKey::FAIL:
+            return fail;
+        case SoundKey::CRY:
+            return cry;
+        case SoundKey::THEBAI:
+            return thebai;
+        case SoundKey::HAMMER:
+            return hammer;
+        case SoundKey::WHOOSH:
+            return whoosh;
+        case SoundKey::VICTORYNEW:
+            return victory;
+        case SoundKey::TIMECOUNTDOWN:
+            return countDown;
+        case SoundKey::STARTGAME:
+            return startGame;
+        case SoundKey::OPENCOIN:
+            return opencoin;
+        default:
+            return {};  // BUY, GETCOINS, STARCOLLECT, UNLOCKCHARACTER, BTN_CLICK1..3
     }
 }
 
 SoundController::Clip* SoundController::ClipField(std::string_view field) {
     const std::pair<const char*, Clip*> fields[] = {
-        {"lose", &lose},         {"win", &win},           {"click", &click},
-        {"exploWall1", &exploWall1}, {"exploWall2", &exploWall2}, {"exploWall3", &exploWall3},
-        {"exploWall4", &exploWall4}, {"buyCharacter", &buyCharacter}, {"updateCharacter", &updateCharacter},
-        {"meleeAtt", &meleeAtt}, {"rangerAtt", &rangerAtt}, {"catchEndGame", &catchEndGame},
-        {"intro", &intro},       {"winning", &winning},   {"grow", &grow},
-        {"phutphao", &phutphao}, {"cheer", &cheer},       {"fail", &fail},
-        {"cry", &cry},           {"thebai", &thebai},     {"hammer", &hammer},
-        {"whoosh", &whoosh},     {"victory", &victory},   {"countDown", &countDown},
-        {"startGame", &startGame}, {"opencoin", &opencoin},
+        {"lose", &lose},
+        {"win", &win},
+        {"click", &click},
+        {"exploWall1", &exploWall1},
+        {"exploWall2", &exploWall2},
+        {"exploWall3", &exploWall3},
+        {"exploWall4", &exploWall4},
+        {"buyCharacter", &buyCharacter},
+        {"updateCharacter", &updateCharacter},
+        {"meleeAtt", &meleeAtt},
+        {"rangerAtt", &rangerAtt},
+        {"catchEndGame", &catchEndGame},
+        {"intro", &intro},
+        {"winning", &winning},
+        {"grow", &grow},
+        {"phutphao", &phutphao},
+        {"cheer", &cheer},
+        {"fail", &fail},
+        {"cry", &cry},
+        {"thebai", &thebai},
+        {"hammer", &hammer},
+        {"whoosh", &whoosh},
+        {"victory", &victory},
+        {"countDown", &countDown},
+        {"startGame", &startGame},
+        {"opencoin", &opencoin},
     };
     for (const auto& [name, clip] : fields)
         if (field == name) return clip;
@@ -112,8 +156,8 @@ void SoundController::Play(SoundKey soundKey) {
 }
 
 void SoundController::PlaySoundExplowallRd() {
-    Play(static_cast<SoundKey>(engine::Random::Range(static_cast<int>(SoundKey::EXPLOWALL1),
-                                                     static_cast<int>(SoundKey::EXPLOWALL4) + 1)));
+    Play(static_cast<SoundKey>(
+        engine::Random::Range(static_cast<int>(SoundKey::EXPLOWALL1), static_cast<int>(SoundKey::EXPLOWALL4) + 1)));
 }
 
 void SoundController::PlayOnIdle(const engine::Ref<engine::AudioSource>& source, const Clip& clip) {
@@ -121,9 +165,13 @@ void SoundController::PlayOnIdle(const engine::Ref<engine::AudioSource>& source,
     source->PlayOneShot(*clip);
 }
 
-void SoundController::PlayAttMelee() { PlayOnIdle(audioPlayMeleeAtt, meleeAtt); }
+void SoundController::PlayAttMelee() {
+    PlayOnIdle(audioPlayMeleeAtt, meleeAtt);
+}
 
-void SoundController::PlayAttRanger() { PlayOnIdle(audioPlayRangerAtt, rangerAtt); }
+void SoundController::PlayAttRanger() {
+    PlayOnIdle(audioPlayRangerAtt, rangerAtt);
+}
 
 void SoundController::PlayBgBonus() {
     if (!ConstrainsProperty::IsMusicOn() || !retromusic || retromusic->isPlaying()) return;

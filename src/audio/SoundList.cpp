@@ -19,7 +19,8 @@ SoundListResult ReadSoundList(engine::Engine& engine, std::string_view text, std
         std::vector<Sound> sounds;
         for (std::size_t i = 0; i < count; ++i) {
             const content::Node entry = root.At(i);
-            entry.ExpectObject({"name", "clip", "length"}, {"volume", "volumeVariance", "pitch", "pitchVariance", "loop"});
+            entry.ExpectObject({"name", "clip", "length"},
+                               {"volume", "volumeVariance", "pitch", "pitchVariance", "loop"});
             Sound s;
             s.name = entry.Field("name").String(1, 64);
             const std::string clipName = entry.Field("clip").String(1, 128);

@@ -12,7 +12,9 @@ namespace {
 // with a fresh list holding only the do-nothing listener.
 class WalletEvents : public engine::EngineSystem {
 public:
-    explicit WalletEvents(engine::Engine&) { coinsUpdated.AddListener([](std::int32_t, std::int32_t, bool) {}); }
+    explicit WalletEvents(engine::Engine&) {
+        coinsUpdated.AddListener([](std::int32_t, std::int32_t, bool) {});
+    }
     engine::Event<std::int32_t, std::int32_t, bool> coinsUpdated;
 };
 
@@ -22,9 +24,13 @@ engine::Event<std::int32_t, std::int32_t, bool>& CoinManager::CoinsUpdated() {
     return engine::Engine::Current().system<WalletEvents>().coinsUpdated;
 }
 
-void CoinManager::Start() { Reset(); }
+void CoinManager::Start() {
+    Reset();
+}
 
-void CoinManager::Reset() { _coins = engine::PlayerPrefs::GetInt(COINS, initialCoins); }
+void CoinManager::Reset() {
+    _coins = engine::PlayerPrefs::GetInt(COINS, initialCoins);
+}
 
 void CoinManager::Change(std::int32_t amount, bool isEffect) {
     _oldcoins = _coins;
@@ -37,12 +43,13 @@ void CoinManager::Change(std::int32_t amount, bool isEffect) {
     CoinsUpdated().Invoke(_coins, amount, isEffect);
 }
 
-void CoinManager::AddCoins(std::int32_t amount, bool isEffect) { Change(amount, isEffect); }
+void CoinManager::AddCoins(std::int32_t amount, bool isEffect) {
+    Change(amount, isEffect);
+}
 
 void CoinManager::RemoveCoins(std::int32_t amount, bool isEffect) {
     // -INT32_MIN would overflow: such an amount removes as much as the range allows.
-    const std::int32_t change = amount == std::numeric_limits<std::int32_t>::min()
-                                    ? std::numeric_limits<std::int32_t>::max()
-                                    : -amount;
+    const std::int32_t change =
+        amount == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : -amount;
     Change(change, isEffect);
 }

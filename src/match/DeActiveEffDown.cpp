@@ -3,7 +3,9 @@
 #include "platform/GameObject.h"
 #include "platform/fx/ParticleEffect.h"
 
-void DeActiveEffDown::Awake() { particleSystem = GetComponent<engine::ParticleEffect>(); }
+void DeActiveEffDown::Awake() {
+    particleSystem = GetComponent<engine::ParticleEffect>();
+}
 
 void DeActiveEffDown::PlayEff() {
     gameObject().SetActive(true);

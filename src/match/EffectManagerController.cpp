@@ -8,8 +8,8 @@
 #include "platform/Random.h"
 
 std::string_view EffectManagerController::WordFor(int index) {
-    static constexpr std::string_view kWords[] = {"Amazing", "Awesome",   "Cool",     "Greate",  "Like",
-                                                  "Nice",    "Wow",       "Pretty",   "Fancy",   "Glamorous",
+    static constexpr std::string_view kWords[] = {"Amazing",  "Awesome", "Cool",    "Greate", "Like",
+                                                  "Nice",     "Wow",     "Pretty",  "Fancy",  "Glamorous",
                                                   "Stunning", "Awesome", "Fabulous"};
     if (index < 0) return {};
     const auto pair = static_cast<std::size_t>(index / 2);

@@ -17,7 +17,9 @@
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 
-void UiManager::Awake() { RegisterOwnInstance(instance, *this); }
+void UiManager::Awake() {
+    RegisterOwnInstance(instance, *this);
+}
 
 void UiManager::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -64,7 +66,9 @@ void UiManager::startToPlay() {
     if (GameManager::instance) GameManager::instance->startPlay();
 }
 
-void UiManager::EnableConceptUi() { Show(conceptLevelUi, true); }
+void UiManager::EnableConceptUi() {
+    Show(conceptLevelUi, true);
+}
 
 void UiManager::DisableConceptUi() {
     Show(avatarTutorial, false);
@@ -85,7 +89,8 @@ void UiManager::enableCombiSelectorUi(int avatarI) {
     }
     Show(combiSelectorUi, true);
     if (combiSelectorUi)
-        if (auto* selector = combiSelectorUi->GetComponent<CombineUiController>()) selector->resetData(avatarI, _indexHigher);
+        if (auto* selector = combiSelectorUi->GetComponent<CombineUiController>())
+            selector->resetData(avatarI, _indexHigher);
 }
 
 void UiManager::disableCombiSelectorUi() {

@@ -13,10 +13,14 @@
 #include "platform/Random.h"
 
 namespace {
-int Points(int slot, int option) { return LevelManager::instance ? LevelManager::instance->GetPointItem(slot, option) : 0; }
+int Points(int slot, int option) {
+    return LevelManager::instance ? LevelManager::instance->GetPointItem(slot, option) : 0;
+}
 }  // namespace
 
-void CharacterOutfitManager::Awake() { RegisterOwnInstance(instance, *this); }
+void CharacterOutfitManager::Awake() {
+    RegisterOwnInstance(instance, *this);
+}
 
 void CharacterOutfitManager::Start() {
     outfitScoreVal = 0;

@@ -15,11 +15,11 @@ public:
     std::vector<engine::Ref<OutfitController>> outfitController;  // one per level
     engine::Ref<OutfitController> _currentOufitController;
     int currentLevel = 0;
-    int _currentAvatar = 0;         // outfit slot of the latest pick
-    int currentOufitIndex = -1;     // option of the pending pick; -1: none pending
-    int _currentEmojiPointItem = 0; // points of the latest pick, read at pick time
-    int _currentPointItem = 0;      // points of the latest scored pick
-    std::vector<int> numberScore;   // points of every scored pick, in scoring order
+    int _currentAvatar = 0;          // outfit slot of the latest pick
+    int currentOufitIndex = -1;      // option of the pending pick; -1: none pending
+    int _currentEmojiPointItem = 0;  // points of the latest pick, read at pick time
+    int _currentPointItem = 0;       // points of the latest scored pick
+    std::vector<int> numberScore;    // points of every scored pick, in scoring order
     int outfitScoreVal = 0;
 
     void Awake() override;

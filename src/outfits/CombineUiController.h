@@ -17,9 +17,9 @@ class CombineUiController : public engine::Component {
 public:
     engine::Ref<engine::Image> fillTimeSprite;
     engine::Ref<engine::Image> fOptionAvatar, sOptionAvatar, tOptionAvatar;
-    std::vector<engine::Ref<engine::Button>> btnApplys;      // by option number
+    std::vector<engine::Ref<engine::Button>> btnApplys;           // by option number
     std::vector<engine::Ref<engine::Image>> imgSuggesCollection;  // by option number
-    std::vector<engine::Ref<OptionController>> optionC;      // gathered at creation
+    std::vector<engine::Ref<OptionController>> optionC;           // gathered at creation
     bool reacheadEndTime = false;
 
     void Awake() override;

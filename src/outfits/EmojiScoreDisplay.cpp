@@ -24,10 +24,17 @@ void EmojiScoreDisplay::Animate(int score, int position, float fadeDelay, float 
     const Faces* face = &cry;
     const Faces* line = &lineCry;
     switch (FaceFor(score)) {
-        case Face::Smile: face = &smile, line = &lineSmile; break;
-        case Face::Second: face = &second, line = &lineSecond; break;
-        case Face::Normal: face = &normal, line = &lineNormal; break;
-        case Face::Cry: break;
+        case Face::Smile:
+            face = &smile, line = &lineSmile;
+            break;
+        case Face::Second:
+            face = &second, line = &lineSecond;
+            break;
+        case Face::Normal:
+            face = &normal, line = &lineNormal;
+            break;
+        case Face::Cry:
+            break;
     }
     const auto at = static_cast<std::size_t>(position);
     if (at < face->size() && (*face)[at]) engine::Tween::Fade(*(*face)[at], 1.0f, 0.5f).SetDelay(fadeDelay);

@@ -5,7 +5,9 @@
 #include "platform/Log.h"
 
 namespace {
-void LogPick(const char* what, int n) { engine::Log::Info(std::string(what) + " " + std::to_string(n)); }
+void LogPick(const char* what, int n) {
+    engine::Log::Info(std::string(what) + " " + std::to_string(n));
+}
 }  // namespace
 
 void LevelConceptsController::ShowOnly(const GarmentList& list, int n) {
@@ -18,7 +20,9 @@ void LevelConceptsController::ShowOnly(const GarmentList& list, int n) {
     if (const auto& garment = list[static_cast<std::size_t>(n)]) garment->SetActive(true);
 }
 
-void LevelConceptsController::selectTshirtItem(int selectedHairIndex) { ShowOnly(topDress, selectedHairIndex); }
+void LevelConceptsController::selectTshirtItem(int selectedHairIndex) {
+    ShowOnly(topDress, selectedHairIndex);
+}
 
 void LevelConceptsController::selectTopDressItem(int selectedHairIndex) {
     ShowOnly(topDress, selectedHairIndex);
@@ -57,13 +61,21 @@ void LevelConceptsController::selectGlovesItem(int selectedHairIndex) {
 
 const LevelConceptsController::GarmentList* LevelConceptsController::listForSlot(int slot) const {
     switch (slot) {
-        case 0: return &topDress;
-        case 1: return &nightClubShoe;
-        case 2: return &nightDress;
-        case 3: return &nightClubHair;
-        case 4: return &bottomDress;
-        case 5: return &nightClubGlasses;
-        case 7: return &nightClubGloves;
-        default: return nullptr;
+        case 0:
+            return &topDress;
+        case 1:
+            return &nightClubShoe;
+        case 2:
+            return &nightDress;
+        case 3:
+            return &nightClubHair;
+        case 4:
+            return &bottomDress;
+        case 5:
+            return &nightClubGlasses;
+        case 7:
+            return &nightClubGloves;
+        default:
+            return nullptr;
     }
 }

@@ -7,10 +7,14 @@
 #include "platform/Random.h"
 
 namespace {
-int Points(int slot, int option) { return LevelManager::instance ? LevelManager::instance->GetPointItem(slot, option) : 0; }
+int Points(int slot, int option) {
+    return LevelManager::instance ? LevelManager::instance->GetPointItem(slot, option) : 0;
+}
 }  // namespace
 
-void NpcOutfitController::Awake() { RegisterOwnInstance(instance, *this); }
+void NpcOutfitController::Awake() {
+    RegisterOwnInstance(instance, *this);
+}
 
 void NpcOutfitController::Start() {
     currentLevel = LevelManager::instance ? LevelManager::instance->getCurrentLevelIndex() : 0;
@@ -38,4 +42,6 @@ void NpcOutfitController::updateNpcOutfitProgress() {
     selectedItem = -1;
 }
 
-int NpcOutfitController::getOutfitScore() const { return numberScore.size() < 4 ? outfitScore : outfitScore - 10; }
+int NpcOutfitController::getOutfitScore() const {
+    return numberScore.size() < 4 ? outfitScore : outfitScore - 10;
+}

@@ -3,12 +3,15 @@
 #include "platform/Assert.h"
 #include "platform/GameObject.h"
 
-void OutfitController::Start() { levelConceptsController = GetComponent<LevelConceptsController>(); }
+void OutfitController::Start() {
+    levelConceptsController = GetComponent<LevelConceptsController>();
+}
 
 LevelConceptsController* OutfitController::concepts() {
     if (!levelConceptsController) levelConceptsController = GetComponent<LevelConceptsController>();
-    ENGINE_ASSERT(levelConceptsController,
-                  "an OutfitController needs a LevelConceptsController on the same object: add it in the runner template");
+    ENGINE_ASSERT(
+        levelConceptsController,
+        "an OutfitController needs a LevelConceptsController on the same object: add it in the runner template");
     return levelConceptsController.get();
 }
 
@@ -48,4 +51,6 @@ void OutfitController::selectGlassesOutfits(int itemIndex) {
     concepts()->selectGlassesItem(itemIndex);
 }
 
-void OutfitController::selectGlovesOutfits(int itemIndex) { concepts()->selectGlovesItem(itemIndex); }
+void OutfitController::selectGlovesOutfits(int itemIndex) {
+    concepts()->selectGlovesItem(itemIndex);
+}

@@ -13,10 +13,10 @@ public:
     using GarmentList = std::vector<engine::Ref<engine::GameObject>>;
 
     engine::Ref<LevelConceptsController> levelConceptsController;  // found on the first frame
-    GarmentList bikinniTop;     // worn until a top or a dress is picked
-    GarmentList bikinniBottom;  // worn until a bottom, a dress or glasses are picked
-    GarmentList hair;           // worn until hair is picked
-    GarmentList shoes;          // worn until shoes are picked
+    GarmentList bikinniTop;                                        // worn until a top or a dress is picked
+    GarmentList bikinniBottom;                                     // worn until a bottom, a dress or glasses are picked
+    GarmentList hair;                                              // worn until hair is picked
+    GarmentList shoes;                                             // worn until shoes are picked
 
     void Start() override;
 

@@ -11,8 +11,16 @@ void AddProgress(const engine::Ref<engine::Image>& fill) {
 }
 }  // namespace
 
-void PlayerOutfitFeedbackController::Awake() { RegisterOwnInstance(instance, *this); }
-void PlayerOutfitFeedbackController::updateFeedbackProgress() { AddProgress(progressFill); }
+void PlayerOutfitFeedbackController::Awake() {
+    RegisterOwnInstance(instance, *this);
+}
+void PlayerOutfitFeedbackController::updateFeedbackProgress() {
+    AddProgress(progressFill);
+}
 
-void NpcOutfitFeedbackController::Awake() { RegisterOwnInstance(instance, *this); }
-void NpcOutfitFeedbackController::updateFeedbackProgress() { AddProgress(progressFill); }
+void NpcOutfitFeedbackController::Awake() {
+    RegisterOwnInstance(instance, *this);
+}
+void NpcOutfitFeedbackController::updateFeedbackProgress() {
+    AddProgress(progressFill);
+}

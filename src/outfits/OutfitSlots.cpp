@@ -9,26 +9,52 @@
 void DressSlot(OutfitController* outfit, int slot, int option) {
     if (!outfit) return;
     switch (slot) {
-        case 0: outfit->selectTshirtOutfits(option); break;
-        case 1: outfit->selectShoeOutfits(option); break;
-        case 2: outfit->selectDressOutfits(option); break;
-        case 3: outfit->selectHairOutfits(option); break;
-        case 4: outfit->selectBottomOutfits(option); break;
-        case 5: outfit->selectGlassesOutfits(option); break;
-        case 7: outfit->selectGlovesOutfits(option); break;
-        default: break;  // slot 6 (necklace) has no garments
+        case 0:
+            outfit->selectTshirtOutfits(option);
+            break;
+        case 1:
+            outfit->selectShoeOutfits(option);
+            break;
+        case 2:
+            outfit->selectDressOutfits(option);
+            break;
+        case 3:
+            outfit->selectHairOutfits(option);
+            break;
+        case 4:
+            outfit->selectBottomOutfits(option);
+            break;
+        case 5:
+            outfit->selectGlassesOutfits(option);
+            break;
+        case 7:
+            outfit->selectGlovesOutfits(option);
+            break;
+        default:
+            break;  // slot 6 (necklace) has no garments
     }
 }
 
 void SetSlotEmojiScore(EmojiScoreDisplay* display, int slot, int emojiScore) {
     if (!display) return;
     switch (slot) {
-        case 0: display->tshirtScore = emojiScore; break;
-        case 1: display->shoesScore = emojiScore; break;
-        case 2: display->skirtScore = emojiScore; break;
-        case 3: display->hairScore = emojiScore; break;
-        case 4: display->pantScore = emojiScore; break;
-        default: break;
+        case 0:
+            display->tshirtScore = emojiScore;
+            break;
+        case 1:
+            display->shoesScore = emojiScore;
+            break;
+        case 2:
+            display->skirtScore = emojiScore;
+            break;
+        case 3:
+            display->hairScore = emojiScore;
+            break;
+        case 4:
+            display->pantScore = emojiScore;
+            break;
+        default:
+            break;
     }
 }
 

@@ -15,4 +15,6 @@ void SetTutorial::MoveToOption(int posItem) {
     GlideTo(item[static_cast<std::size_t>(posItem)]->transform().position());
 }
 
-void SetTutorial::MoveBackToOption() { GlideTo(avartarPos); }
+void SetTutorial::MoveBackToOption() {
+    GlideTo(avartarPos);
+}

@@ -12,7 +12,9 @@ void SignsManager::Gather() {
         signsController.emplace_back(sign);
 }
 
-void SignsManager::Start() { Gather(); }
+void SignsManager::Start() {
+    Gather();
+}
 
 void SignsManager::showUpSigns(const std::vector<int>& currentCharacterScore, int totalScore) {
     const auto values = SplitSignValues(currentCharacterScore, totalScore);

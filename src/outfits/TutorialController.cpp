@@ -16,4 +16,6 @@ void TutorialController::OnClickUseCollection() {
     if (UiManager::instance) UiManager::instance->startToPlay();
 }
 
-void TutorialController::OnClickNoThanks() { gameObject().SetActive(false); }
+void TutorialController::OnClickNoThanks() {
+    gameObject().SetActive(false);
+}

@@ -35,8 +35,8 @@ TEST(AudioManager, SwitchesGateEffectsAndMusicSeparately) {
         int music, sound;  // stored values; "Music" is the effects switch, "Sound" the music switch
         bool clickPlays, musicPlays;
     };
-    const Case cases[] = {{0, 0, true, true}, {1, 0, false, true}, {2, 0, false, true}, {0, 1, true, false},
-                          {1, 1, false, false}};
+    const Case cases[] = {
+        {0, 0, true, true}, {1, 0, false, true}, {2, 0, false, true}, {0, 1, true, false}, {1, 1, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("Music=" + std::to_string(c.music) + " Sound=" + std::to_string(c.sound));
         SoundListFixture f;

@@ -60,7 +60,7 @@ TEST(EconomyHearts, WithoutAHeartPrizeOnlyPicksCount) {
     f.engine.RunSeconds(2.0);
     EXPECT_EQ(f.hearts()->numberHeart, 0);
     EXPECT_NEAR(counter.localPosition().x, 50.0f, 1e-4f);  // never slid in
-    f.hearts()->AddHeart(0);  // only refreshes the text
+    f.hearts()->AddHeart(0);                               // only refreshes the text
     EXPECT_EQ(f.heartText->text, "0");
     f.hearts()->AddHeart(6);
     EXPECT_EQ(f.hearts()->numberHeart, 6);

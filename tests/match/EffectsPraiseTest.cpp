@@ -49,7 +49,7 @@ struct PraiseFixture {
 }  // namespace
 
 TEST(EffectsPraise, WordsGoByPairsAndEndAtTwentySix) {
-    const char* expected[] = {"Amazing", "Awesome", "Cool", "Greate",    "Like",     "Nice",    "Wow",
+    const char* expected[] = {"Amazing", "Awesome", "Cool",      "Greate",   "Like",    "Nice",    "Wow",
                               "Pretty",  "Fancy",   "Glamorous", "Stunning", "Awesome", "Fabulous"};
     int awesome = 0;
     for (int i = 0; i < 26; ++i) {

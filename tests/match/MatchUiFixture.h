@@ -29,7 +29,8 @@
 
 namespace matchuitest {
 
-inline void AddOutfitLevel(engine::Scene& scene, engine::GameObject& runner, std::vector<engine::Ref<OutfitController>>& into) {
+inline void AddOutfitLevel(engine::Scene& scene, engine::GameObject& runner,
+                           std::vector<engine::Ref<OutfitController>>& into) {
     auto& level = scene.CreateGameObject("outfitLevel", &runner.transform());
     auto& set = level.AddComponent<LevelConceptsController>();
     auto& outfit = level.AddComponent<OutfitController>();

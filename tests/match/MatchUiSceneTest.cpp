@@ -20,10 +20,13 @@ struct MatchUiSceneAfterTwoLosses : matchtest::MatchScene {
 }  // namespace
 
 TEST_F(MatchUiScene, TheMatchSceneCarriesEveryNamedControlAndKeeper) {
-    for (const char* name : {"mainMenuUi", "combiSelectorUi", "option0", "option1", "option2", "btnApplys0",
-                             "btnApplys1", "btnApplys2", "imgSuggesCollection0", "fillTimeSprite", "conceptLevelUi",
-                             "textCurrency", "completedLevelUi", "looseLevelUi", "tutorial", "btnUseCollection",
-                             "btnNoThank", "avatarTutorial", "tapToPlay", "emojiPoint"})
+    for (const char* name : {"mainMenuUi",       "combiSelectorUi", "option0",
+                             "option1",          "option2",         "btnApplys0",
+                             "btnApplys1",       "btnApplys2",      "imgSuggesCollection0",
+                             "fillTimeSprite",   "conceptLevelUi",  "textCurrency",
+                             "completedLevelUi", "looseLevelUi",    "tutorial",
+                             "btnUseCollection", "btnNoThank",      "avatarTutorial",
+                             "tapToPlay",        "emojiPoint"})
         EXPECT_NE(engine.activeScene().Find(name), nullptr) << name;
     EXPECT_TRUE(Shown("tapToPlay"));
     EXPECT_FALSE(Shown("tutorial"));
@@ -56,6 +59,7 @@ TEST_F(MatchUiSceneAfterTwoLosses, DecliningLeavesThePlainStartWhichTheCountdown
     ASSERT_TRUE(Press("btnNoThank"));
     EXPECT_FALSE(ConstrainsProperty::IsShowCollection);
     EXPECT_TRUE(Shown("tapToPlay"));
-    ASSERT_TRUE(StepUntil([&] { return GameManager::instance->currentGameState == GameManager::GameState::play; }, 3.0));
+    ASSERT_TRUE(
+        StepUntil([&] { return GameManager::instance->currentGameState == GameManager::GameState::play; }, 3.0));
     EXPECT_FALSE(ConstrainsProperty::IsShowCollection);
 }

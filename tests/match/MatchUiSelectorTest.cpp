@@ -107,8 +107,8 @@ TEST(MatchUiSelector, SuggestionMarksOnlyWithSuggestionsOn) {
 TEST(MatchUiSelector, OptionPicturesFollowTheSlotUnlessItHasOneOrTwo) {
     MatchUiFixture f;
     auto level = matchtest::Level({1, 2, 3});
-    level->hairItemsAvatar = {{"hair/a"}};                  // one picture: images unchanged
-    level->shoesItemsAvatar = {{"shoes/a"}, {"shoes/b"}};   // two: the last one repeats
+    level->hairItemsAvatar = {{"hair/a"}};                 // one picture: images unchanged
+    level->shoesItemsAvatar = {{"shoes/a"}, {"shoes/b"}};  // two: the last one repeats
     f.levels.push_back(std::move(level));
     f.Build();
     auto picture = [&](int i) {

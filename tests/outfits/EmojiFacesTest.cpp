@@ -22,7 +22,9 @@ Display& MakeDisplay(engine::Engine& engine) {
     return d;
 }
 
-float Alpha(const EmojiScoreDisplay::Faces& faces, int position) { return faces[static_cast<std::size_t>(position)]->color.a; }
+float Alpha(const EmojiScoreDisplay::Faces& faces, int position) {
+    return faces[static_cast<std::size_t>(position)]->color.a;
+}
 float Width(const EmojiScoreDisplay::Faces& lines, int position) {
     return lines[static_cast<std::size_t>(position)]->transform().localScale().x;
 }
@@ -31,7 +33,8 @@ float Width(const EmojiScoreDisplay::Faces& lines, int position) {
 
 TEST(OutfitsEmojiFaces, FaceByEmojiScore) {
     using F = EmojiScoreDisplay::Face;
-    const F expected[] = {F::Cry, F::Cry, F::Cry, F::Cry, F::Normal, F::Normal, F::Normal, F::Second, F::Smile, F::Smile};
+    const F expected[] = {F::Cry,    F::Cry,    F::Cry,    F::Cry,   F::Normal,
+                          F::Normal, F::Normal, F::Second, F::Smile, F::Smile};
     for (int s = 1; s <= 10; ++s) EXPECT_EQ(EmojiScoreDisplay::FaceFor(s), expected[s - 1]) << s;
 }
 

@@ -91,7 +91,8 @@ TEST(OutfitsRunnerOutfits, EmojiDisplaysHaveFourFacesOfEachKindStartingUnseen) {
 TEST(OutfitsRunnerOutfits, AStoredLevelOutsideTheTableBuildsTheFirstLevel) {
     engine::LogCapture log;
     Runners f(999);
-    EXPECT_EQ(CharacterOutfitManager::instance->_currentOufitController, CharacterOutfitManager::instance->outfitController[0]);
+    EXPECT_EQ(CharacterOutfitManager::instance->_currentOufitController,
+              CharacterOutfitManager::instance->outfitController[0]);
     std::size_t garments = 0;
     for (int slot = 0; slot < 8; ++slot)
         if (const auto* list = CharacterOutfitManager::instance->_currentOufitController->concepts()->listForSlot(slot))

@@ -21,11 +21,11 @@ TEST(OutfitsSignValues, ThreePicksShowTheirOwnPointsInOrder) {
 
 TEST(OutfitsSignValues, SplitRuleForTotalsAtTheEdges) {
     const SplitCase cases[] = {
-        {0, 5, {1, -1, 0}},   {0, 7, {1, -1, 0}},  // nothing scored: the middle sign gets -1
-        {10, 7, {7, 3, 0}},                         // the third value would be -1: taken off the middle
-        {10, 5, {5, 4, 1}},   {20, 5, {5, 9, 6}},   {20, 7, {7, 9, 4}},
-        {21, 5, {5, 9, 7}},   {21, 7, {7, 9, 5}},   // the largest total that stays within 0..9
-        {22, 5, {5, 10, 7}},  {22, 7, {7, 10, 5}},  // from 22 on the middle sign exceeds 9
+        {0, 5, {1, -1, 0}},  {0, 7, {1, -1, 0}},  // nothing scored: the middle sign gets -1
+        {10, 7, {7, 3, 0}},                       // the third value would be -1: taken off the middle
+        {10, 5, {5, 4, 1}},  {20, 5, {5, 9, 6}},  {20, 7, {7, 9, 4}},
+        {21, 5, {5, 9, 7}},  {21, 7, {7, 9, 5}},   // the largest total that stays within 0..9
+        {22, 5, {5, 10, 7}}, {22, 7, {7, 10, 5}},  // from 22 on the middle sign exceeds 9
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("total " + std::to_string(c.total) + ", random part " + std::to_string(c.randomPart));

@@ -35,8 +35,8 @@ namespace {
 
 using namespace matchui;
 namespace pal = art::palette;
-using engine::Ref;
 using engine::RectTransform;
+using engine::Ref;
 
 constexpr float kOptionX[3] = {-330.0f, 0.0f, 330.0f};
 
@@ -116,8 +116,8 @@ engine::GameObject& BuildSelector(engine::Scene& scene, RectTransform& canvas, U
         PassThrough(mark);
 
         // Apply buttons belong to the panel, so a tap on one never reaches the card above it.
-        auto& apply = MakeButton(scene, "btnApplys" + n, sheet, At({0.5f, 1}, {kOptionX[i], -570}, {270, 112}),
-                                 "APPLY", pal::Grass, 48, nullptr);
+        auto& apply = MakeButton(scene, "btnApplys" + n, sheet, At({0.5f, 1}, {kOptionX[i], -570}, {270, 112}), "APPLY",
+                                 pal::Grass, 48, nullptr);
         selector.btnApplys.emplace_back(apply);
         apply.gameObject().SetActive(false);
     }
@@ -155,9 +155,11 @@ void BuildMainMenu(engine::Scene& scene, RectTransform& canvas, UiManager& hub) 
     PassThrough(glow);
 
     // The start panel: the big start button (the start countdown goes on this object).
-    auto& start = MakeButton(scene, "tapToPlay", menu, At({0.5f, 0}, {0, 430}, {760, 200}), "TAP TO PLAY",
-                             pal::HotPink, 88, OnHub(&UiManager::startToPlay));
-    engine::Tween::Scale(start.transform(), 1.06f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+    auto& start = MakeButton(scene, "tapToPlay", menu, At({0.5f, 0}, {0, 430}, {760, 200}), "TAP TO PLAY", pal::HotPink,
+                             88, OnHub(&UiManager::startToPlay));
+    engine::Tween::Scale(start.transform(), 1.06f, 0.6f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InOutSine);
     start.gameObject().SetActive(false);
     hub.tapToPlay = start.gameObject();
 
@@ -175,8 +177,8 @@ void BuildMainMenu(engine::Scene& scene, RectTransform& canvas, UiManager& hub) 
     auto& tutorialCtl = offer.gameObject().AddComponent<TutorialController>();
     tutorialCtl.btnUseCollection = MakeButton(scene, "btnUseCollection", card, At({0.5f, 0}, {0, 240}, {660, 136}),
                                               "YES, SHOW ME!", pal::Grass, 56, nullptr);
-    tutorialCtl.btnNoThank = MakeButton(scene, "btnNoThank", card, At({0.5f, 0}, {0, 90}, {660, 112}), "NO THANKS",
-                                        pal::Lilac, 46, nullptr);
+    tutorialCtl.btnNoThank =
+        MakeButton(scene, "btnNoThank", card, At({0.5f, 0}, {0, 90}, {660, 112}), "NO THANKS", pal::Lilac, 46, nullptr);
     // Declining only closes the offer; the start panel then offers the plain start.
     Ref<engine::GameObject> startRef = start.gameObject();
     tutorialCtl.btnNoThank->onClick.AddListener([startRef] {
@@ -224,12 +226,11 @@ void BuildMatchUi(engine::Scene& scene) {
     engine::GameObject& selector = BuildSelector(scene, canvasRect, hub);
     BuildHand(scene, canvasRect, hub, selector);
     BuildMainMenu(scene, canvasRect, hub);
-    hub.completedLevelUi = BuildResultView(scene, canvasRect, "completedLevelUi", "YOU WIN!",
-                                           "The judges loved your look!", pal::Gold, "btnNextLevel", "CONTINUE",
-                                           OnHub(&UiManager::nextLevel));
-    hub.looseLevelUi = BuildResultView(scene, canvasRect, "looseLevelUi", "SO CLOSE!",
-                                       "Dress for the theme next time!", pal::Lilac, "btnReplay", "TRY AGAIN",
-                                       OnHub(&UiManager::reloadLevel));
+    hub.completedLevelUi =
+        BuildResultView(scene, canvasRect, "completedLevelUi", "YOU WIN!", "The judges loved your look!", pal::Gold,
+                        "btnNextLevel", "CONTINUE", OnHub(&UiManager::nextLevel));
+    hub.looseLevelUi = BuildResultView(scene, canvasRect, "looseLevelUi", "SO CLOSE!", "Dress for the theme next time!",
+                                       pal::Lilac, "btnReplay", "TRY AGAIN", OnHub(&UiManager::reloadLevel));
 }
 
 }  // namespace dressup

@@ -46,14 +46,27 @@ art::Image Draw(const content::GarmentLook& look) {
     const art::Color trim = look.colors.size() > 1 ? look.colors[1] : art::Darken(main, 0.25f);
     switch (look.slot) {
         case 0:  // top
-            Shape(c, {{30, 18}, {42, 14}, {50, 22}, {58, 14}, {70, 18}, {90, 36}, {78, 48}, {70, 42}, {70, 86},
-                      {30, 86}, {30, 42}, {22, 48}, {10, 36}},
+            Shape(c,
+                  {{30, 18},
+                   {42, 14},
+                   {50, 22},
+                   {58, 14},
+                   {70, 18},
+                   {90, 36},
+                   {78, 48},
+                   {70, 42},
+                   {70, 86},
+                   {30, 86},
+                   {30, 42},
+                   {22, 48},
+                   {10, 36}},
                   main);
             Line(c, {{42, 15}, {50, 24}, {58, 15}}, 4, trim);
             break;
         case 1:  // shoes
             for (float dx : {0.0f, 34.0f}) {
-                Shape(c, {{14 + dx, 40}, {28 + dx, 40}, {30 + dx, 62}, {46 + dx, 70}, {48 + dx, 80}, {14 + dx, 80}}, main);
+                Shape(c, {{14 + dx, 40}, {28 + dx, 40}, {30 + dx, 62}, {46 + dx, 70}, {48 + dx, 80}, {14 + dx, 80}},
+                      main);
                 Line(c, {{16 + dx, 78}, {46 + dx, 78}}, 5, trim);
             }
             break;
@@ -85,7 +98,8 @@ art::Image Draw(const content::GarmentLook& look) {
             break;
         default:  // gloves
             for (float dx : {0.0f, 38.0f}) {
-                Shape(c, {{14 + dx, 30}, {40 + dx, 30}, {42 + dx, 70}, {36 + dx, 86}, {18 + dx, 86}, {12 + dx, 70}}, main);
+                Shape(c, {{14 + dx, 30}, {40 + dx, 30}, {42 + dx, 70}, {36 + dx, 86}, {18 + dx, 86}, {12 + dx, 70}},
+                      main);
                 Line(c, {{14 + dx, 34}, {40 + dx, 34}}, 5, trim);
             }
             break;

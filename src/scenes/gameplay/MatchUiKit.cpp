@@ -17,7 +17,9 @@ Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot) 
     return Place{anchor, anchor, pivot, position, size};
 }
 
-Place Fill(float margin) { return Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2 * margin, -2 * margin}}; }
+Place Fill(float margin) {
+    return Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2 * margin, -2 * margin}};
+}
 
 engine::RectTransform& MakeRect(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
                                 const Place& place) {

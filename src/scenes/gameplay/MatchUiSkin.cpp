@@ -119,8 +119,7 @@ art::Image Face(int size, int kind) {
         c.FillCircle({36 * u, 42 * u}, 5 * u, ink);
         c.FillCircle({64 * u, 42 * u}, 5 * u, ink);
         if (kind == 1) c.StrokeArc({50 * u, 58 * u}, 14 * u, 0.4f, pi - 0.4f, 4.5f * u, ink);
-        if (kind == 2)
-            c.StrokePolyline(std::vector<glm::vec2>{{37 * u, 70 * u}, {63 * u, 70 * u}}, 4.5f * u, ink);
+        if (kind == 2) c.StrokePolyline(std::vector<glm::vec2>{{37 * u, 70 * u}, {63 * u, 70 * u}}, 4.5f * u, ink);
         if (kind == 3) {
             c.StrokeArc({50 * u, 80 * u}, 13 * u, pi + 0.5f, 2 * pi - 0.5f, 4.5f * u, ink);
             c.FillEllipse({30 * u, 60 * u}, {4 * u, 9 * u}, Paint::Solid(pal::Sky));

@@ -8,16 +8,16 @@ class SpriteLibrary;
 
 namespace dressup::matchui {
 
-inline constexpr const char* kRound = "ui/round";     // rounded rectangle, nine-sliced
-inline constexpr const char* kCard = "ui/card";       // rounded card with a soft shadow, nine-sliced
-inline constexpr const char* kPill = "ui/pill";       // capsule, nine-sliced
-inline constexpr const char* kBarBack = "ui/bar";     // thin capsule for the time bar
-inline constexpr const char* kStar = "ui/star";       // suggestion mark
-inline constexpr const char* kHand = "ui/hand";       // pointing hand
+inline constexpr const char* kRound = "ui/round";  // rounded rectangle, nine-sliced
+inline constexpr const char* kCard = "ui/card";    // rounded card with a soft shadow, nine-sliced
+inline constexpr const char* kPill = "ui/pill";    // capsule, nine-sliced
+inline constexpr const char* kBarBack = "ui/bar";  // thin capsule for the time bar
+inline constexpr const char* kStar = "ui/star";    // suggestion mark
+inline constexpr const char* kHand = "ui/hand";    // pointing hand
 inline constexpr const char* kCoin = "ui/coin";
-inline constexpr const char* kGuide = "ui/guide";     // the guide's face on the offer of help
-inline constexpr const char* kGlow = "ui/glow";       // soft radial light behind titles
-inline constexpr const char* kHeart = "ui/heart";     // the heart counter above the runner
+inline constexpr const char* kGuide = "ui/guide";  // the guide's face on the offer of help
+inline constexpr const char* kGlow = "ui/glow";    // soft radial light behind titles
+inline constexpr const char* kHeart = "ui/heart";  // the heart counter above the runner
 
 // Emoji faces and their underline, for the finish-line displays.
 inline constexpr const char* kFaceSmile = "face/smile";

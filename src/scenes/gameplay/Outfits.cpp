@@ -32,7 +32,8 @@ const art::PartList& GarmentParts(const content::GarmentLook& look, const art::B
     static std::map<std::string, art::PartList> cache;
     std::string key = std::to_string(look.slot) + "|" + look.shape + "|" + look.pattern;
     for (const auto& c : look.colors)
-        key += "|" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+        key += "|" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+               std::to_string(c.a);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, art::BuildGarment(look, metrics)).first;
     return it->second;
@@ -40,14 +41,22 @@ const art::PartList& GarmentParts(const content::GarmentLook& look, const art::B
 
 LevelConceptsController::GarmentList* SetList(LevelConceptsController& set, int slot) {
     switch (slot) {
-        case 0: return &set.topDress;
-        case 1: return &set.nightClubShoe;
-        case 2: return &set.nightDress;
-        case 3: return &set.nightClubHair;
-        case 4: return &set.bottomDress;
-        case 5: return &set.nightClubGlasses;
-        case 7: return &set.nightClubGloves;
-        default: return nullptr;  // necklaces have no list
+        case 0:
+            return &set.topDress;
+        case 1:
+            return &set.nightClubShoe;
+        case 2:
+            return &set.nightDress;
+        case 3:
+            return &set.nightClubHair;
+        case 4:
+            return &set.bottomDress;
+        case 5:
+            return &set.nightClubGlasses;
+        case 7:
+            return &set.nightClubGloves;
+        default:
+            return nullptr;  // necklaces have no list
     }
 }
 
@@ -79,10 +88,10 @@ void BuildRunnerOutfits(engine::GameObject& runnerRoot, bool isPlayer) {
     engine::Scene& scene = runnerRoot.scene();
     const content::GameContent* installed = content::InstalledContentOrNull();
     const std::size_t count = installed ? installed->levelsData.size() : 0;
-    const int current = count == 0 ? 0
-                                    : StoredIndexOrFirst(LevelManager::KeyCurrentLevelIndex,
-                                                         engine::PlayerPrefs::GetInt(LevelManager::KeyCurrentLevelIndex, 0),
-                                                         count);
+    const int current =
+        count == 0 ? 0
+                   : StoredIndexOrFirst(LevelManager::KeyCurrentLevelIndex,
+                                        engine::PlayerPrefs::GetInt(LevelManager::KeyCurrentLevelIndex, 0), count);
     const art::Skeleton skeleton = art::MakeSkeleton(art::MetricsForBuild("average"));
     const auto rest = art::BoneMatrices(skeleton, art::Pose());
 
