@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
@@ -63,6 +64,7 @@ void BuildMatchManagers(engine::Scene& scene) {
 
     auto& audio = scene.CreateGameObject("AudioManager").AddComponent<AudioManager>();
     audio.sounds = LoadSceneSounds(engine, "gameplay");
+    audio.mixerGroup = engine.system<engine::AudioSystem>().mixerGroup("Master");
 
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
 
