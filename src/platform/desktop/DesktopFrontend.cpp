@@ -162,7 +162,9 @@ void DesktopFrontend::RenderFrame() {
         const std::string path =
             (std::filesystem::path(options_.screenshotDir) / ("dressup-" + std::string(stamp) + ".png")).string();
         std::string error;
-        if (WriteFrame(path, &error)) Log::Info("screenshot written: " + path);
+        FrameImage image;
+        ReadFrame(image);
+        if (WritePng(image, path, &error)) Log::Info("screenshot written: " + path);
         else Log::Warning("screenshot failed: " + error);
     }
     timing_.lastRenderMs = Seconds(SDL_GetPerformanceCounter() - start) * 1000.0;
@@ -171,45 +173,55 @@ void DesktopFrontend::RenderFrame() {
     ++timing_.framesDrawn;
 }
 
-bool DesktopFrontend::WriteFrame(const std::string& path, std::string* error) {
+std::array<std::uint8_t, 4> FrameImage::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+void DesktopFrontend::ReadFrame(FrameImage& out) {
     const int w = window_.pixelWidth(), h = window_.pixelHeight();
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    // GL rows start at the bottom; PNG rows at the top. The frame is opaque.
-    std::vector<std::uint8_t> rows(px.size());
+    // GL rows start at the bottom; images at the top. The frame is opaque.
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(px.size());
     const std::size_t stride = static_cast<std::size_t>(w) * 4u;
     for (int y = 0; y < h; ++y)
-        std::copy_n(px.data() + static_cast<std::size_t>(h - 1 - y) * stride, stride, rows.data() + static_cast<std::size_t>(y) * stride);
-    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+        std::copy_n(px.data() + static_cast<std::size_t>(h - 1 - y) * stride, stride,
+                    out.rgba.data() + static_cast<std::size_t>(y) * stride);
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+}
+
+bool DesktopFrontend::WritePng(const FrameImage& image, const std::string& path, std::string* error) {
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!stbi_write_png(path.c_str(), w, h, 4, rows.data(), static_cast<int>(stride))) {
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
         if (error) *error = "cannot write " + path;
         return false;
     }
     return true;
 }
 
+bool DesktopFrontend::Capture(FrameImage& out) {
+    if (!window_.isOpen() || !renderer_) return false;
+    Draw();
+    ReadFrame(out);
+    window_.Swap();
+    ++timing_.framesDrawn;
+    return true;
+}
+
 bool DesktopFrontend::Screenshot(const std::string& path, std::string* error) {
-    if (!window_.isOpen() || !renderer_) {
+    FrameImage image;
+    if (!Capture(image)) {
         if (error) *error = "no window is open";
         return false;
     }
-    Draw();
-    const bool ok = WriteFrame(path, error);
-    window_.Swap();
-    ++timing_.framesDrawn;
-    return ok;
-}
-
-bool DesktopFrontend::ReadPixel(int x, int y, std::uint8_t rgba[4]) {
-    const int w = window_.pixelWidth(), h = window_.pixelHeight();
-    if (!window_.isOpen() || x < 0 || y < 0 || x >= w || y >= h) return false;
-    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl::ReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return true;
+    return WritePng(image, path, error);
 }
 
 long long DesktopFrontend::Run(double maxSeconds, const std::function<bool()>& keepGoing) {

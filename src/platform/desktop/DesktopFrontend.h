@@ -14,7 +14,9 @@
 //   frontend.Shutdown();
 //
 // `Run` wraps that loop with the target frame rate of the app service.
+#include <array>
 #include <cstdint>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +42,15 @@ struct DesktopOptions {
     bool installServices = true;    // the desktop app, haptics and ads services
     std::string dataDir;            // --data-dir for the app service's settings
     std::string screenshotDir = ".";  // where F12 writes
+};
+
+// A drawn frame read back: rows from the top, RGBA.
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    // The pixel at (x from the left, y from the top); black outside.
+    std::array<std::uint8_t, 4> at(int x, int y) const;
 };
 
 struct FrameTiming {
@@ -77,8 +88,8 @@ public:
     void RenderFrame();
     // Draws the current state and writes it as a PNG (and shows it). False with a reason.
     bool Screenshot(const std::string& path, std::string* error);
-    // Pixel of the last drawn frame (x from the left, y from the top), RGBA; for tests.
-    bool ReadPixel(int x, int y, std::uint8_t rgba[4]);
+    // Draws the current state, reads it back into `out` (and shows it).
+    bool Capture(FrameImage& out);
     void Shutdown();
 
     // The loop: events, a clamped real-time step, a frame, pacing to the target frame rate
@@ -94,7 +105,8 @@ public:
     void RequestQuit() { quit_ = true; }
 
 private:
-    bool WriteFrame(const std::string& path, std::string* error);
+    void ReadFrame(FrameImage& out);
+    static bool WritePng(const FrameImage& image, const std::string& path, std::string* error);
     void Draw();
 
     Engine& engine_;

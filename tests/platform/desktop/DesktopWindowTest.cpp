@@ -1,0 +1,247 @@
+// The desktop frontend in a real window (on Xvfb when there is no display): a frame is
+// drawn with the sky, the ground, an object and the UI where they belong, a button is hit
+// by a synthetic mouse click at its pixel and shows its pressed look while held, a
+// screenshot is written, and the preview scene's button reacts to a click.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "XvfbDisplay.h"
+#include "art/Primitives.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/RenderSettings.h"
+#include "platform/desktop/DesktopFrontend.h"
+#include "platform/desktop/GlApi.h"
+#include "platform/desktop/SceneView.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/PreviewScene.h"
+
+namespace {
+
+using engine::DesktopFrontend;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Sky of plain blues, a green ground, a red box, a magenta sprite and a yellow button: unlit
+// colours that a software rasteriser cannot mistake for one another.
+void BuildWindowTestScene(engine::Scene& scene) {
+    engine::Engine& e = scene.engine();
+    auto& rs = e.system<engine::RenderSettings>();
+    rs.skybox.topColor = {0.10f, 0.25f, 0.95f, 1.0f};
+    rs.skybox.horizonColor = {0.20f, 0.45f, 1.00f, 1.0f};
+    rs.skybox.bottomColor = {0.20f, 0.45f, 1.00f, 1.0f};
+    rs.skybox.sun = false;
+    rs.fog = false;
+
+    engine::GameObject& cam = scene.CreateGameObject("Main Camera");
+    cam.transform().setPosition({0.0f, 3.0f, -8.0f});
+    cam.transform().LookAt({0.0f, 0.5f, 0.0f});
+    cam.AddComponent<engine::Camera>().fieldOfView = 60.0f;
+
+    const auto unlit = [&](const char* name, engine::Mesh mesh, glm::vec3 at) -> engine::MeshRenderer& {
+        engine::GameObject& o = scene.CreateGameObject(name);
+        o.transform().setPosition(at);
+        auto& r = o.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(mesh)));
+        r.unlit = true;
+        return r;
+    };
+    unlit("Ground", art::Box({40.0f, 0.2f, 40.0f}, {0.10f, 0.80f, 0.20f, 1.0f}), {0.0f, -0.1f, 0.0f});
+    unlit("RedBox", art::Box({2.0f, 2.0f, 2.0f}, {0.90f, 0.10f, 0.10f, 1.0f}), {0.0f, 1.0f, 0.0f}).castShadow = true;
+
+    e.system<engine::SpriteLibrary>().RegisterSolid("test_magenta", {1.0f, 0.0f, 1.0f, 1.0f});
+    engine::GameObject& sprite = scene.CreateGameObject("Sprite");
+    sprite.transform().setPosition({-1.6f, 2.9f, 0.0f});
+    sprite.AddComponent<engine::SpriteRenderer>("test_magenta", glm::vec2(1.0f)).billboard = true;
+
+    engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& btn = scene.CreateGameObject("btnTest", &canvas.transform());
+    auto& rt = btn.AddComponent<engine::RectTransform>();
+    rt.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rt.setSizeDelta({480.0f, 200.0f});
+    rt.setAnchoredPosition({0.0f, 300.0f});
+    btn.AddComponent<engine::Image>().setColor({1.0f, 0.85f, 0.0f, 1.0f});
+    btn.AddComponent<engine::Button>();
+}
+
+class DesktopWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display_.available()) GTEST_SKIP() << display_.why();
+        engine_ = std::make_unique<engine::Engine>();
+        engine_->sceneManager().registry().Register("WindowTest", BuildWindowTestScene);
+        dressup::RegisterPreviewScene(engine_->sceneManager().registry());
+        frontend_ = std::make_unique<DesktopFrontend>(*engine_);
+        engine::DesktopOptions o;
+        o.width = 540;
+        o.height = 960;
+        o.vsync = false;
+        o.msaa = 0;
+        o.audio = false;
+        std::string error;
+        ASSERT_TRUE(frontend_->Init(o, &error)) << error;
+    }
+    void TearDown() override {
+        if (frontend_) frontend_->Shutdown();
+        frontend_.reset();
+        engine_.reset();
+    }
+
+    void Frame() {
+        frontend_->PumpEvents();
+        engine_->StepFixed();
+        frontend_->RenderFrame();
+    }
+    // Draws the current state and reads it back.
+    engine::FrameImage Capture() {
+        engine::FrameImage image;
+        EXPECT_TRUE(frontend_->Capture(image));
+        return image;
+    }
+    static Rgb At(const engine::FrameImage& image, glm::vec2 px) {
+        const auto c = image.at(static_cast<int>(px.x), static_cast<int>(px.y));
+        return {c[0], c[1], c[2]};
+    }
+    // A world point's pixel (x from the left, y from the top) in the window.
+    glm::vec2 Project(glm::vec3 world) {
+        auto& w = frontend_->window();
+        const engine::ViewState v = engine::ResolveView(*engine_, w.pixelWidth(), w.pixelHeight());
+        const glm::vec4 c = v.viewProj * glm::vec4(world, 1.0f);
+        const glm::vec2 ndc = glm::vec2(c) / c.w;
+        return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(w.pixelWidth()),
+                (0.5f - ndc.y * 0.5f) * static_cast<float>(w.pixelHeight())};
+    }
+    // The centre of a UI element in window coordinates (what SDL mouse events carry).
+    glm::vec2 WindowPointOf(const char* path) {
+        engine::GameObject* o = engine_->Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        const engine::Rect r = o->GetComponent<engine::RectTransform>()->GetScreenRect();
+        auto& w = frontend_->window();
+        const float sx = static_cast<float>(w.windowWidth()) / static_cast<float>(w.pixelWidth());
+        const float sy = static_cast<float>(w.windowHeight()) / static_cast<float>(w.pixelHeight());
+        const glm::vec2 c = r.center();
+        return {c.x * sx, (static_cast<float>(w.pixelHeight()) - c.y) * sy};
+    }
+    glm::vec2 PixelOf(glm::vec2 windowPoint) {
+        auto& w = frontend_->window();
+        return {windowPoint.x * static_cast<float>(w.pixelWidth()) / static_cast<float>(w.windowWidth()),
+                windowPoint.y * static_cast<float>(w.pixelHeight()) / static_cast<float>(w.windowHeight())};
+    }
+    void PushMouse(Uint32 type, glm::vec2 windowPoint) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(frontend_->window().sdl());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(windowPoint.x);
+        e.button.y = static_cast<int>(windowPoint.y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+
+    desktoptest::XvfbDisplay display_;
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path();
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<DesktopFrontend> frontend_;
+};
+
+bool Dominant(const Rgb& c, char channel) {
+    const int v = channel == 'r' ? c.r : channel == 'g' ? c.g : c.b;
+    const int o1 = channel == 'r' ? c.g : c.r, o2 = channel == 'b' ? c.g : c.b;
+    return v >= 150 && v >= o1 + 60 && v >= o2 + 60;
+}
+
+std::string Show(const Rgb& c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+TEST_F(DesktopWindow, DrawsSkyGroundObjectSpriteAndUiWhereTheyBelong) {
+    engine_->sceneManager().LoadSceneNow("WindowTest");
+    for (int i = 0; i < 3; ++i) Frame();
+    const std::string shot = (dir_ / ("dressup-window-test-" + std::to_string(::getpid()) + ".png")).string();
+    std::string error;
+    ASSERT_TRUE(frontend_->Screenshot(shot, &error)) << error;
+    EXPECT_EQ(engine::gl::GetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    const engine::FrameImage frame = Capture();
+    const Rgb sky = At(frame, {static_cast<float>(frame.width) * 0.5f, 20.0f});
+    EXPECT_TRUE(Dominant(sky, 'b')) << "sky " << Show(sky);
+    const Rgb ground = At(frame, Project({0.6f, 0.0f, -5.0f}));
+    EXPECT_TRUE(Dominant(ground, 'g')) << "ground " << Show(ground);
+    const Rgb box = At(frame, Project({0.0f, 1.0f, -1.0f}));
+    EXPECT_TRUE(Dominant(box, 'r')) << "box " << Show(box);
+    const Rgb sprite = At(frame, Project({-1.6f, 2.9f, 0.0f}));
+    EXPECT_TRUE(sprite.r > 180 && sprite.b > 180 && sprite.g < 90) << "sprite " << Show(sprite);
+    const Rgb button = At(frame, PixelOf(WindowPointOf("Canvas/btnTest")));
+    EXPECT_TRUE(button.r > 200 && button.g > 160 && button.b < 90) << "button " << Show(button);
+
+    // The PNG holds the frame.
+    std::ifstream png(shot, std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    std::filesystem::remove(shot);
+}
+
+TEST_F(DesktopWindow, ASyntheticClickAtTheButtonsPixelPressesIt) {
+    engine_->sceneManager().LoadSceneNow("WindowTest");
+    Frame();
+    auto* button = engine_->Find("Canvas/btnTest")->GetComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick += [&] { ++clicks; };
+    const glm::vec2 at = WindowPointOf("Canvas/btnTest");
+    const glm::vec2 px = PixelOf(at);
+    const Rgb before = At(Capture(), px);
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    Frame();
+    EXPECT_TRUE(button->pressed());
+    EXPECT_EQ(clicks, 0);
+    const Rgb held = At(Capture(), px);
+    EXPECT_LT(held.r, before.r - 20) << "the pressed look darkens the button: " << Show(before) << " -> " << Show(held);
+
+    PushMouse(SDL_MOUSEBUTTONUP, at);
+    Frame();
+    EXPECT_FALSE(button->pressed());
+    EXPECT_EQ(clicks, 1);
+
+    // A click beside the button does nothing.
+    PushMouse(SDL_MOUSEBUTTONDOWN, {at.x, at.y - 400.0f});
+    PushMouse(SDL_MOUSEBUTTONUP, {at.x, at.y - 400.0f});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopWindow, ThePreviewScenesButtonAnswersAClick) {
+    engine::LogCapture log;
+    engine_->sceneManager().LoadSceneNow(dressup::kPreviewSceneName);
+    for (int i = 0; i < 2; ++i) Frame();
+    const glm::vec2 at = WindowPointOf("PreviewCanvas/Panel/btnPreview");
+    PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    PushMouse(SDL_MOUSEBUTTONUP, at);
+    Frame();
+    Frame();
+    EXPECT_TRUE(log.Contains("preview button pressed 1"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not registered"), 0) << "every sprite of the preview resolves";
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// `dressup play` without a display says so in one line and fails, unless asked to run
+// headless, which plays the scene and prints its course.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/Commands.h"
+
+namespace {
+
+// Sets (or unsets) an environment variable for the test's lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+dressup::GlobalOptions Options() {
+    dressup::GlobalOptions o;
+    o.dataDir = (std::filesystem::temp_directory_path() / ("dressup-play-test-" + std::to_string(::getpid()))).string();
+    return o;
+}
+
+TEST(PlayCommand, WithoutADisplayItSaysSoAndFails) {
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    testing::internal::CaptureStderr();
+    const int rc = dressup::RunPlay(Options(), {});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(PlayCommand, HeadlessItPlaysTheSceneAndPrintsItsCourse) {
+    ScopedEnv display("DISPLAY", nullptr), seconds("DRESSUP_PLAY_SECONDS", "1.5");
+    dressup::GlobalOptions o = Options();
+    o.headless = true;
+    testing::internal::CaptureStdout();
+    const int rc = dressup::RunPlay(o, {});
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find("headless: scene"), std::string::npos) << out;
+    EXPECT_NE(out.find("ran 1.5 s of game time"), std::string::npos) << out;
+    std::filesystem::remove_all(o.dataDir);
+}
+
+}  // namespace
