@@ -31,8 +31,10 @@ void BM_WholeMatch(benchmark::State& state) {
     engine::PlayerPrefs::Reset();
     std::uint64_t seed = 1;
     for (auto _ : state) {
+        state.PauseTiming();  // from the start panel: the scene's load is measured apart
         engine::PlayerPrefs::Reset();  // always level 0 and no tutorial: every run is alike
         Load(e);
+        state.ResumeTiming();
         dressup::gameplay::MatchAutoplay player(e, dressup::gameplay::PickPolicy::Best, seed++);
         auto outcome = player.Play();
         benchmark::DoNotOptimize(outcome);
@@ -40,6 +42,14 @@ void BM_WholeMatch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMatchScene(benchmark::State& state) {
+    content::ScopedContent content(Shipped());
+    engine::Engine e;
+    engine::PlayerPrefs::Reset();
+    for (auto _ : state) Load(e);
+}
+BENCHMARK(BM_LoadMatchScene)->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrame(benchmark::State& state) {
     content::ScopedContent content(Shipped());
