@@ -6,6 +6,8 @@
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "match/NpcController.h"
+#include "match/UiManager.h"
+#include "outfits/CombineUiController.h"
 #include "outfits/CharacterOutfitManager.h"
 #include "outfits/NpcOutfitController.h"
 #include "persistence/ConstrainsProperty.h"
@@ -33,8 +35,7 @@ void ReadRunner(const Character* c, RunnerStatus& out) {
 
 MatchStatus ReadMatchStatus() {
     MatchStatus m;
-    engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e || !GameManager::instance) return m;
+    if (!engine::Engine::CurrentOrNull() || !GameManager::instance) return m;
     m.inMatch = true;
     m.phase = PhaseName(GameManager::instance->currentGameState);
     ReadRunner(CharacterManager::instance.get(), m.player);
@@ -51,16 +52,27 @@ MatchStatus ReadMatchStatus() {
     }
     if (auto hearts = HeartController::Instance()) m.hearts = hearts->numberHeart;
 
-    for (const char* view : {"tapToPlay", "tutorial", "combiSelectorUi", "conceptLevelUi", "completedLevelUi", "looseLevelUi"})
-        if (e->Find(view)) m.shown.emplace_back(view);
-    m.resultShown = e->Find("completedLevelUi") || e->Find("looseLevelUi");
+    // The hub's own handles: no search of the scene, so reading every frame stays cheap.
+    auto shown = [](const engine::Ref<engine::GameObject>& g) { return g && g->activeInHierarchy(); };
+    bool selectorOpen = false;
+    UiManager* ui = UiManager::instance.get();
+    if (ui) {
+        const std::pair<const char*, const engine::Ref<engine::GameObject>*> views[] = {
+            {"tapToPlay", &ui->tapToPlay},           {"tutorial", &ui->tutorial},
+            {"combiSelectorUi", &ui->combiSelectorUi}, {"conceptLevelUi", &ui->conceptLevelUi},
+            {"completedLevelUi", &ui->completedLevelUi}, {"looseLevelUi", &ui->looseLevelUi}};
+        for (const auto& [name, ref] : views)
+            if (shown(*ref)) m.shown.emplace_back(name);
+        m.resultShown = shown(ui->completedLevelUi) || shown(ui->looseLevelUi);
+        selectorOpen = shown(ui->combiSelectorUi);
+    }
 
-    if (e->Find("combiSelectorUi") && CharacterManager::instance) {
+    if (selectorOpen && CharacterManager::instance) {
         m.stationOpen = true;
         m.stationIndex = CharacterManager::instance->stationIndex;
         m.stationSlot = CharacterManager::instance->_currentItemIndex;
-        if (engine::GameObject* bar = e->Find("fillTimeSprite"))
-            if (auto* img = bar->GetComponent<engine::Image>()) m.fill = img->fillAmount();
+        if (auto* selector = ui->combiSelectorUi->GetComponentInChildren<CombineUiController>())
+            if (selector->fillTimeSprite) m.fill = selector->fillTimeSprite->fillAmount();
         int best = -1;
         for (int option = 0; option < 3; ++option) {
             const int p = LevelManager::instance ? LevelManager::instance->GetPointItem(m.stationSlot, option) : 0;
