@@ -79,6 +79,7 @@ Pose Cry(float t);
 Pose NpcWin(float t);
 Pose GetKick(float t, float seconds);
 Pose FinalIdle(float t);
+Pose JudgeSit(float t);
 Pose HopeAttack(float t);
 Pose KickAttack(float t);
 Pose MagicAttack(float t);

@@ -26,6 +26,8 @@ constexpr ClipInfo kClips[] = {
     {"NpcWin", 0.9f, true, -1.0f},
     {"get_kick", 0.5f, true, -1.0f},
     {"final_idle", 2.5f, true, -1.0f},
+    // The judges behind their desk: seated, nodding along.
+    {"judge_sit", 3.2f, true, -1.0f},
     // The shop's finisher preview: the first five attacks, played over and over.
     {"win1", 1.9f, true, -1.0f},
     {"win2", 1.7f, true, -1.0f},
@@ -75,6 +77,7 @@ Pose PoseFor(std::string_view state, float timeInState, float normalizedTime, co
     if (n == "NpcWin") return NpcWin(t);
     if (n == "get_kick") return GetKick(t, seconds);
     if (n == "final_idle") return FinalIdle(t);
+    if (n == "judge_sit") return JudgeSit(t);
     if (n == "win1") return Preview(&HopeAttack, t, 1.4f, clip->length);
     if (n == "win2") return Preview(&KickAttack, t, 1.2f, clip->length);
     if (n == "win3") return Preview(&MagicAttack, t, 1.6f, clip->length);

@@ -3,7 +3,7 @@
 // cycle (its speed follows the animator's "time" float), idle, the finish show's "Grading",
 // "PoseOne" and "PoseTwo", the walk up to the opponent, the six finishing attacks, "Cry",
 // "NpcWin", "get_kick" with the knock-off, and "final_idle". The shop's finisher preview
-// states "win1".."win5" play the first five attacks.
+// states "win1".."win5" play the first five attacks; "judge_sit" seats the finish's judges.
 #include <span>
 #include <string_view>
 

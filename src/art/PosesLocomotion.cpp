@@ -206,4 +206,18 @@ Pose FinalIdle(float t) {
     return b;
 }
 
+Pose JudgeSit(float t) {
+    // On a chair (its seat 0.55 up), thighs level, forearms on the desk, nodding.
+    const float nod = Wave(t, 2.0f);
+    Build b;
+    b.Pair(Bone::UpperLegL, Bone::UpperLegR, -88.0f, 0.0f, 4.0f);
+    b.Pair(Bone::LowerLegL, Bone::LowerLegR, 88.0f);
+    b.Pair(Bone::UpperArmL, Bone::UpperArmR, -38.0f, 0.0f, 12.0f);
+    b.Pair(Bone::LowerArmL, Bone::LowerArmR, -62.0f, 0.0f, -12.0f);
+    b(Bone::Spine, 4.0f + 1.0f * Wave(t));
+    b(Bone::Head, 3.0f + 5.0f * nod, 6.0f * Wave(t, 1.0f, 0.3f), 0.0f);
+    b.Root(0.0f, -0.2f, 0.1f);
+    return b;
+}
+
 }  // namespace art::posekit

@@ -1,5 +1,6 @@
 #include "art/Runway.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -92,12 +93,12 @@ SceneryModel EndPlatform(const RunwayStyle& s) {
     m.Append(RoundedBox(glm::vec3(5.6f, 0.08f, 0.16f), 0.03f, s.trim, 2), Tr(glm::vec3(0.0f, stage + 0.02f, -6.0f)));
     // The desk: a long table with a skirt in the trim colour and a gold stripe.
     const float deskZ = -8.0f;
-    m.Append(RoundedBox(glm::vec3(4.6f, 0.12f, 1.0f), 0.04f, palette::White, 2), Tr(glm::vec3(0.0f, stage + 0.86f, deskZ)));
-    m.Append(RoundedBox(glm::vec3(4.5f, 0.8f, 0.12f), 0.04f, s.trim, 2), Tr(glm::vec3(0.0f, stage + 0.42f, deskZ + 0.42f)));
-    m.Append(Box(glm::vec3(4.52f, 0.08f, 0.14f), palette::Gold), Tr(glm::vec3(0.0f, stage + 0.62f, deskZ + 0.42f)));
+    m.Append(RoundedBox(glm::vec3(4.6f, 0.12f, 1.0f), 0.04f, palette::White, 2), Tr(glm::vec3(0.0f, stage + 0.7f, deskZ)));
+    m.Append(RoundedBox(glm::vec3(4.5f, 0.66f, 0.12f), 0.04f, s.trim, 2), Tr(glm::vec3(0.0f, stage + 0.33f, deskZ + 0.42f)));
+    m.Append(Box(glm::vec3(4.52f, 0.07f, 0.14f), palette::Gold), Tr(glm::vec3(0.0f, stage + 0.55f, deskZ + 0.42f)));
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 seat = JudgeSeat(i);
-        m.Append(StarMesh(0.34f, palette::Gold, 0.06f), Tr(glm::vec3(seat.x, stage + 0.42f, deskZ + 0.5f)));
+        m.Append(StarMesh(0.3f, palette::Gold, 0.06f), Tr(glm::vec3(seat.x, stage + 0.3f, deskZ + 0.5f)));
         // Chairs with tall backs behind the desk.
         m.Append(RoundedBox(glm::vec3(0.6f, 0.1f, 0.55f), 0.04f, Darken(s.trim, 0.2f), 2), Tr(seat + glm::vec3(0.0f, 0.5f, -0.1f)));
         m.Append(RoundedBox(glm::vec3(0.6f, 1.1f, 0.1f), 0.05f, Darken(s.trim, 0.2f), 2), Tr(seat + glm::vec3(0.0f, 1.0f, -0.4f)));
@@ -109,6 +110,32 @@ SceneryModel EndPlatform(const RunwayStyle& s) {
     const engine::Mesh bulb = Sphere(0.07f, s.lights, 8, 6);
     for (int i = -10; i <= 10; ++i) out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * 0.28f, stage + 3.55f, -12.02f)));
     return out;
+}
+
+content::SkinLook JudgeLook(int index) {
+    struct Judge {
+        const char* label;
+        std::uint32_t skin, hair, eyes, top, bottom;
+        const char* hairStyle;
+        const char* build;
+    };
+    static constexpr Judge kJudges[] = {
+        {"Judge Coco", 0xf6c9a8, 0xd94f8a, 0x3d7bd9, 0x2b2d42, 0x2b2d42, "updo", "average"},
+        {"Judge Remy", 0x8d5a3b, 0x1e1e1e, 0x5a3a22, 0xffc93c, 0x34407a, "afro", "athletic"},
+        {"Judge Lulu", 0xffe0c7, 0xf5e6b8, 0x6a4bc4, 0x6ee7c8, 0xffffff, "bob", "petite"},
+    };
+    const Judge& j = kJudges[static_cast<std::size_t>(std::clamp(index, 0, 2))];
+    content::SkinLook s;
+    s.label = j.label;
+    s.skinTone = Rgb(j.skin);
+    s.hairStyle = j.hairStyle;
+    s.hairColor = Rgb(j.hair);
+    s.eyeColor = Rgb(j.eyes);
+    s.baseTopColor = Rgb(j.top);
+    s.baseBottomColor = Rgb(j.bottom);
+    s.baseShoesColor = palette::Ink;
+    s.build = j.build;
+    return s;
 }
 
 engine::Mesh JudgeSignPaddle(const Color& rim, float radius) {

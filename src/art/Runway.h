@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "art/Color.h"
+#include "persistence/content/Looks.h"
 #include "platform/render/Mesh.h"
 
 namespace art {
@@ -42,6 +43,10 @@ engine::Mesh StationSignBoard(const Color& frame, float radius = 0.55f);
 // raised area with their desk. Judges sit behind the desk at JudgeSeat(i), i = 0..2.
 SceneryModel EndPlatform(const RunwayStyle& style = {});
 glm::vec3 JudgeSeat(int index);
+
+// The three judges' looks (skin, hair, base clothes), to sit at JudgeSeat(i) in the
+// "judge_sit" pose, facing +Z of the end platform.
+content::SkinLook JudgeLook(int index);
 
 // A judge's number sign: a paddle on a handle with a round face uv-mapped 0..1 for the badge
 // picture ("sign/<n>"), the face's centre at the origin facing +Z, the handle below.

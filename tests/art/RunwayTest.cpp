@@ -2,6 +2,7 @@
 
 #include "art/ArtTestUtil.h"
 #include "art/Decor.h"
+#include "art/Garments.h"
 #include "art/MeshOps.h"
 #include "art/Props.h"
 #include "art/Runway.h"
@@ -25,7 +26,12 @@ TEST(ArtRunway, PartsTileAlongTheRunway) {
     ASSERT_TRUE(MeshIsValid(end.body));
     // Placed 0.2 up and 3.2 on, the finish starts where the last part ends, flush with it.
     EXPECT_NEAR(end.body.boundsMax().z, 3.2f, 1e-3f);
-    for (int i = 0; i < 3; ++i) EXPECT_LT(JudgeSeat(i).z, -6.0f) << "judges sit behind the finish";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(JudgeSeat(i).z, -6.0f) << "judges sit behind the finish";
+        EXPECT_TRUE(GarmentShapeKnown(3, JudgeLook(i).hairStyle));
+        EXPECT_NE(JudgeLook(i).label, JudgeLook((i + 1) % 3).label);
+    }
+    EXPECT_EQ(JudgeLook(7).label, JudgeLook(2).label) << "out-of-range judges are clamped";
     EXPECT_GT(SignedVolume(end.body), 0.0f);
     EXPECT_GE(arttest::WindingAgreement(part.body), 0.99f);
 }
