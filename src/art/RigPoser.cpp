@@ -1,5 +1,6 @@
 #include "art/RigPoser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,7 +14,8 @@ BoneObjects BuildBoneObjects(engine::GameObject& parent, const Skeleton& skeleto
     for (int i = 0; i < kBoneCount; ++i) {  // parents come before their children
         const Bone b = static_cast<Bone>(i);
         const Bone p = BoneParent(b);
-        engine::Transform* under = p == Bone::Count ? &parent.transform() : &bones[static_cast<std::size_t>(Index(p))]->transform();
+        engine::Transform* under =
+            p == Bone::Count ? &parent.transform() : &bones[static_cast<std::size_t>(Index(p))]->transform();
         engine::GameObject& o = parent.scene().CreateGameObject(std::string(BoneName(b)), under);
         o.transform().setLocalPosition(skeleton.restOffset[static_cast<std::size_t>(i)]);
         bones[static_cast<std::size_t>(i)] = engine::Ref<engine::GameObject>(o);
@@ -33,6 +35,25 @@ void RigPoser::Attach(engine::GameObject& object, Bone bone, const glm::mat4& of
     attachments_.push_back({engine::Ref<engine::GameObject>(object), bone, offset});
 }
 
+namespace {
+
+// The clip's time for a state's normalized time. An attack's state calls the game's hit at
+// its event; the clip's own moment of impact is stretched onto that moment, so the blow
+// lands when the rules say it does whatever the state's length.
+float ClipTime(const engine::Animator& a, std::string_view state, std::string_view clip, float t) {
+    const ClipInfo* info = FindClip(clip);
+    const engine::AnimatorControllerHandle& c = a.controller();
+    if (!info || info->loop || info->impact <= 0.0f || info->impact >= 1.0f || !c || !std::isfinite(t)) return t;
+    const int index = c->FindState(state);
+    if (index < 0 || c->states[static_cast<std::size_t>(index)].events.empty()) return t;
+    const float hit = c->states[static_cast<std::size_t>(index)].events.front().normalizedTime;
+    if (!(hit > 0.0f && hit < 1.0f)) return t;
+    const float u = std::clamp(t, 0.0f, 1.0f);
+    return u < hit ? u / hit * info->impact : info->impact + (u - hit) / (1.0f - hit) * (1.0f - info->impact);
+}
+
+}  // namespace
+
 Pose RigPoser::Sample() const {
     const engine::Animator* a = animator.get();
     if (!a || a->currentStateName().empty()) return PoseFor("Idle", 0.0f, 0.0f);
@@ -41,14 +62,17 @@ Pose RigPoser::Sample() const {
         const float speed = a->GetFloat("time");
         if (std::isfinite(speed)) params.runSpeed = speed;
     }
-    const StateSample current{ClipForState(a->currentStateName()), a->timeInState(), a->normalizedTime()};
+    const std::string_view name = a->currentStateName();
+    const StateSample current{ClipForState(name), a->timeInState(),
+                              ClipTime(*a, name, ClipForState(name), a->normalizedTime())};
     if (!a->IsInTransition()) return PoseFor(current.name, current.timeInState, current.normalizedTime, params);
     const engine::AnimatorStateInfo prev = a->previousState();
-    const StateSample previous{ClipForState(prev.name), prev.time, prev.normalizedTime};
+    const StateSample previous{ClipForState(prev.name), prev.time,
+                               ClipTime(*a, prev.name, ClipForState(prev.name), prev.normalizedTime)};
     return PoseForBlend(previous, current, a->blendWeight(), params);
 }
 
-void RigPoser::Apply() {
+void RigPoser::PoseBones() {
     pose_ = Sample();
     for (int i = 0; i < kBoneCount; ++i) {
         engine::GameObject* o = bones[static_cast<std::size_t>(i)].get();
@@ -57,6 +81,9 @@ void RigPoser::Apply() {
         o->transform().setLocalPosition(t.position);
         o->transform().setLocalRotation(t.rotation);
     }
+}
+
+void RigPoser::PlaceAttachments() {
     for (const Attachment& at : attachments_) {
         engine::GameObject* o = at.object.get();
         if (!o || !o->activeInHierarchy()) continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../persistence/content/ContentTestUtil.h"
 #include "art/MeshOps.h"
 #include "art/Poses.h"
 #include "art/RigPoser.h"
@@ -21,7 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/MatchVisuals.h"
-#include "../persistence/content/ContentTestUtil.h"
+#include "scenes/gameplay/MatchVisualsArt.h"
 
 namespace {
 
@@ -30,13 +31,14 @@ using dressup::gameplay::DecorateEnvironment;
 using dressup::gameplay::DecoratePlatformPart;
 using dressup::gameplay::DressAttackProps;
 using dressup::gameplay::DressRunnerModel;
+namespace visuals = dressup::gameplay::visuals;
 
 // The runner controller's states by the names the match scene uses, with the clips' lengths.
 const std::vector<std::string>& RunnerStates() {
     static const std::vector<std::string> names = {
-        "Idle",       "Run",         "FinalIdle",   "Grading",           "PoseOne",      "PoseTwo",
+        "Idle",           "Run",        "FinalIdle",  "Grading",     "PoseOne",           "PoseTwo",
         "WalkToOpponent", "HopeAttack", "KickAttack", "MagicAttack", "PunchBoxingAttack", "HammerAttack",
-        "ShootAttack", "Cry",        "NpcWin",      "GetKick"};
+        "ShootAttack",    "Cry",        "NpcWin",     "GetKick"};
     return names;
 }
 
@@ -46,7 +48,9 @@ engine::AnimatorControllerHandle RunnerController() {
     for (const std::string& s : RunnerStates()) {
         const art::ClipInfo* clip = art::FindClip(art::ClipForState(s));
         EXPECT_NE(clip, nullptr) << "no clip plays for state " << s;
-        c->AddState({.name = s, .length = clip ? clip->length : 1.0f, .loop = clip && clip->loop,
+        c->AddState({.name = s,
+                     .length = clip ? clip->length : 1.0f,
+                     .loop = clip && clip->loop,
                      .speedParameter = s == "Run" ? "time" : ""});
     }
     return c;
@@ -85,19 +89,27 @@ struct VisualsScene {
     }
 };
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool Finite(const glm::quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
            std::abs(glm::length(q) - 1.0f) < 1e-3f;
 }
 
-TEST(MatchVisuals, EverySkinDressesWithABodyOnEveryBone) {
+TEST(MatchVisuals, EverySkinDressesWithABodyOnEveryBoneWhenShown) {
     engine::LogCapture log;
     VisualsScene s;
     const std::size_t skins = content::InstalledContent().dataShopSkinScriptable.skinItems.size();
-    ASSERT_GT(skins, 0u);
+    ASSERT_GT(skins, 1u);
+    // Only the skin that is shown has a rig yet; every skin has its base garment objects.
+    EXPECT_EQ(s.Poser(1), nullptr);
     for (std::size_t i = 0; i < skins; ++i) {
         SCOPED_TRACE("skin" + std::to_string(i));
+        engine::Transform& skin = *s.model->transform().Find("skin" + std::to_string(i));
+        for (const char* base : {"baseTop", "baseBottom", "baseHair", "baseShoes"})
+            EXPECT_NE(skin.Find(base), nullptr) << base;
+        skin.gameObject().SetActive(true);  // the way ChangeSkin shows a skin
         art::RigPoser* poser = s.Poser(static_cast<int>(i));
         ASSERT_NE(poser, nullptr);
         EXPECT_EQ(poser->animator.get(), s.animator);
@@ -106,20 +118,59 @@ TEST(MatchVisuals, EverySkinDressesWithABodyOnEveryBone) {
             ASSERT_NE(bone, nullptr);
             EXPECT_EQ(bone->name(), art::BoneName(static_cast<art::Bone>(b)));
             const art::Bone parent = art::BoneParent(static_cast<art::Bone>(b));
-            engine::GameObject& expected =
-                parent == art::Bone::Count ? poser->gameObject() : *poser->bones[static_cast<std::size_t>(art::Index(parent))];
+            engine::GameObject& expected = parent == art::Bone::Count
+                                               ? poser->gameObject()
+                                               : *poser->bones[static_cast<std::size_t>(art::Index(parent))];
             EXPECT_EQ(&bone->transform().parent()->gameObject(), &expected);
+            // Every bone but the root carries a part of the body.
+            if (b != art::Index(art::Bone::Root)) {
+                EXPECT_NE(bone->GetComponent<engine::MeshRenderer>(), nullptr);
+            }
         }
-        const auto renderers = poser->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
-        EXPECT_GE(renderers.size(), static_cast<std::size_t>(art::kBoneCount - 1));  // every bone but the root
+        const auto renderers = skin.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+        EXPECT_GT(renderers.size(), static_cast<std::size_t>(art::kBoneCount));  // body and base garments
         for (const engine::MeshRenderer* r : renderers) {
             ASSERT_TRUE(r->mesh);
             EXPECT_TRUE(art::MeshIsValid(*r->mesh)) << r->mesh->name;
             EXPECT_TRUE(r->castShadow);
+            EXPECT_TRUE(r->enabled());
         }
+        s.engine.StepFixed();
+        skin.gameObject().SetActive(false);
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(MatchVisuals, BaseGarmentsHideWithTheirObjectEvenBeforeTheSkinIsDressed) {
+    VisualsScene s;
+    engine::Transform& shown = *s.model->transform().Find("skin0");
+    engine::Transform& later = *s.model->transform().Find("skin3");
+    const auto enabledCount = [](engine::Transform& skin) {
+        int n = 0;
+        for (const engine::MeshRenderer* r : skin.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+            n += r->enabled();
+        return n;
+    };
+    const int all = enabledCount(shown);
+    // A pick replaces the top: the rules hide the base top object.
+    shown.Find("baseTop")->gameObject().SetActive(false);
+    const int withoutTop = enabledCount(shown);
+    EXPECT_LT(withoutTop, all);
+    shown.Find("baseTop")->gameObject().SetActive(true);
+    EXPECT_EQ(enabledCount(shown), all);
+    // The rules hide every skin's base hair before skin3 was ever shown: when it is shown,
+    // its hair stays off.
+    later.Find("baseHair")->gameObject().SetActive(false);
+    later.gameObject().SetActive(true);
+    const auto hairBone = s.Poser(3)->bones[static_cast<std::size_t>(art::Index(art::Bone::Head))];
+    int hairOn = 0;
+    for (const engine::MeshRenderer* r : hairBone->GetComponents<engine::MeshRenderer>()) hairOn += r->enabled();
+    EXPECT_EQ(hairOn, 1);  // the head itself, no hair
+    later.Find("baseHair")->gameObject().SetActive(true);
+    hairOn = 0;
+    for (const engine::MeshRenderer* r : hairBone->GetComponents<engine::MeshRenderer>()) hairOn += r->enabled();
+    EXPECT_GT(hairOn, 1);
 }
 
 TEST(MatchVisuals, SkinsOfOneLookShareTheirMeshes) {
@@ -168,20 +219,56 @@ TEST(MatchVisuals, PoserGivesFiniteTransformsInEveryStateAndBlend) {
     }
 }
 
+// The rotation of `bone` as the poser set it, against the clip's pose.
+float Match(const art::RigPoser& poser, art::Bone bone, const art::Pose& expected) {
+    const glm::quat got = poser.bones[static_cast<std::size_t>(art::Index(bone))]->transform().localRotation();
+    return std::abs(glm::dot(got, glm::normalize(expected[bone])));
+}
+
 TEST(MatchVisuals, PoserFollowsTheAnimatorNotTheRestStance) {
     VisualsScene s;
     art::RigPoser* poser = s.Poser(0);
     s.animator->Play("Run");
-    s.engine.RunFrames(8);
-    const art::Pose expected = art::PoseFor("Run", s.animator->timeInState(), s.animator->normalizedTime(), {1.1f});
-    const glm::quat got = poser->bones[static_cast<std::size_t>(art::Index(art::Bone::UpperLegL))]->transform().localRotation();
-    EXPECT_NEAR(glm::dot(got, glm::normalize(expected[art::Bone::UpperLegL])), 1.0f, 1e-4f);
+    s.engine.RunFrames(7);
+    // The bones are posed in the next frame's Update, from the animator as this frame left it.
+    const art::Pose run = art::PoseFor("Run", s.animator->timeInState(), s.animator->normalizedTime(), {1.1f});
+    s.engine.StepFixed();
+    EXPECT_NEAR(Match(*poser, art::Bone::UpperLegL, run), 1.0f, 1e-4f);
     // Renamed states play their clips: the walk-up is not the idle pose.
     s.animator->Play("WalkToOpponent");
-    s.engine.RunFrames(10);
+    s.engine.RunFrames(9);
+    const art::Pose walk = art::PoseFor("walkToOpponent", s.animator->timeInState(), s.animator->normalizedTime());
     const art::Pose idle = art::PoseFor("Idle", s.animator->timeInState(), s.animator->normalizedTime());
-    const glm::quat leg = poser->bones[static_cast<std::size_t>(art::Index(art::Bone::UpperLegL))]->transform().localRotation();
-    EXPECT_LT(std::abs(glm::dot(leg, glm::normalize(idle[art::Bone::UpperLegL]))), 0.99999f);
+    s.engine.StepFixed();
+    EXPECT_NEAR(Match(*poser, art::Bone::UpperLegL, walk), 1.0f, 1e-4f);
+    EXPECT_LT(Match(*poser, art::Bone::UpperLegL, idle), 0.99999f);
+}
+
+TEST(MatchVisuals, AnAttackLandsItsBlowAtTheStatesHitEvent) {
+    // The scene's attack states are all one length and call the hit at one moment; each clip
+    // has its own moment of impact. At the state's hit event the clip must be at its impact.
+    auto c = std::make_shared<engine::AnimatorController>("Hits");
+    c->AddState({.name = "Idle", .length = 2.0f, .loop = true});
+    engine::AnimatorState hammer{.name = "HammerAttack", .length = 1.2f};
+    hammer.events.push_back({.normalizedTime = 0.7f, .function = "Hit"});
+    c->AddState(std::move(hammer));
+    VisualsScene s;
+    s.animator->setController(c);
+    art::RigPoser* poser = s.Poser(0);
+    const art::ClipInfo* clip = art::FindClip("HammerAttack");
+    ASSERT_NE(clip, nullptr);
+    for (const auto& [state, clipTime] : std::vector<std::pair<float, float>>{{0.0f, 0.0f},
+                                                                              {0.35f, clip->impact * 0.5f},
+                                                                              {0.7f, clip->impact},
+                                                                              {0.85f, (1.0f + clip->impact) * 0.5f},
+                                                                              {1.0f, 1.0f}}) {
+        SCOPED_TRACE("state time " + std::to_string(state));
+        s.animator->Play("HammerAttack", state);
+        poser->PoseBones();
+        const art::Pose expected = art::PoseFor("HammerAttack", s.animator->timeInState(), clipTime);
+        EXPECT_NEAR(Match(*poser, art::Bone::UpperArmR, expected), 1.0f, 1e-4f);
+        EXPECT_NEAR(Match(*poser, art::Bone::Spine, expected), 1.0f, 1e-4f);
+    }
 }
 
 TEST(MatchVisuals, AttackPropsSitInTheFistsOfTheShownSkin) {
@@ -202,12 +289,14 @@ TEST(MatchVisuals, AttackPropsSitInTheFistsOfTheShownSkin) {
     // The runner turns to strike: the props turn with it.
     s.runner->transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f});
     s.engine.StepFixed();
-    EXPECT_LT(glm::distance(hammer.transform().position(), glm::vec3(s.Poser(2)->BoneWorld(art::Bone::HandR)[3])), 1e-4f);
+    EXPECT_LT(glm::distance(hammer.transform().position(), glm::vec3(s.Poser(2)->BoneWorld(art::Bone::HandR)[3])),
+              1e-4f);
 }
 
 TEST(MatchVisuals, TemplateFaultsAreNamedNotFatal) {
     engine::LogCapture log;
-    std::unique_ptr<content::ScopedContent> installed = std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
+    std::unique_ptr<content::ScopedContent> installed =
+        std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
     engine::Engine e;
     contenttest::BuildScene(e, [](engine::Scene& scene) {
         engine::GameObject& model = scene.CreateGameObject("model");  // no animator
@@ -215,7 +304,7 @@ TEST(MatchVisuals, TemplateFaultsAreNamedNotFatal) {
         scene.CreateGameObject("skin999", &model.transform());
         scene.CreateGameObject("skinny", &model.transform());
         DressRunnerModel(model, false);
-        DressAttackProps(scene.CreateGameObject("props"));   // no props under it
+        DressAttackProps(scene.CreateGameObject("props"));     // no props under it
         DecoratePlatformPart(scene.CreateGameObject("part"));  // no station
         DecorateEnvironment(scene.CreateGameObject("env"), 77);
     });
@@ -235,13 +324,15 @@ void Describe(const engine::Transform& t, std::string& out, int depth = 0) {
     char buf[160];
     const glm::vec3 p = t.localPosition();
     const glm::quat q = t.localRotation();
-    std::snprintf(buf, sizeof buf, "%*s%s (%.4f %.4f %.4f) (%.4f %.4f %.4f %.4f)", depth * 2, "", t.gameObject().name().c_str(),
-                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), static_cast<double>(q.x),
-                  static_cast<double>(q.y), static_cast<double>(q.z), static_cast<double>(q.w));
+    std::snprintf(buf, sizeof buf, "%*s%s (%.4f %.4f %.4f) (%.4f %.4f %.4f %.4f)", depth * 2, "",
+                  t.gameObject().name().c_str(), static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z), static_cast<double>(q.x), static_cast<double>(q.y),
+                  static_cast<double>(q.z), static_cast<double>(q.w));
     out += buf;
     for (const engine::MeshRenderer* r : t.gameObject().GetComponents<engine::MeshRenderer>())
         out += " mesh:" + (r->mesh ? std::to_string(art::MeshHash(*r->mesh)) : std::string("none"));
-    for (const engine::SpriteRenderer* r : t.gameObject().GetComponents<engine::SpriteRenderer>()) out += " sprite:" + r->sprite;
+    for (const engine::SpriteRenderer* r : t.gameObject().GetComponents<engine::SpriteRenderer>())
+        out += " sprite:" + r->sprite;
     out += "\n";
     for (const engine::Transform* c : t.children()) Describe(*c, out, depth + 1);
 }
@@ -254,37 +345,46 @@ engine::GameObject& TemplatePart(engine::Scene& scene, const std::string& name) 
     engine::GameObject& holder = scene.CreateGameObject("avatarHolder", &station.transform());
     holder.transform().setLocalPosition({0.0f, 2.0f, 0.0f});
     scene.CreateGameObject("arch", &holder.transform());
-    for (int s = 0; s < 8; ++s) scene.CreateGameObject("sign" + std::to_string(s), &holder.transform()).SetActive(false);
+    for (int s = 0; s < 8; ++s)
+        scene.CreateGameObject("sign" + std::to_string(s), &holder.transform()).SetActive(false);
     return part;
 }
 
 TEST(MatchVisuals, DecorationsAreTheSameEveryTime) {
     std::string first[2];
     for (std::string& out : first) {
-        std::unique_ptr<content::ScopedContent> installed = std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
+        std::unique_ptr<content::ScopedContent> installed =
+            std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
         engine::Engine e;
+        std::vector<engine::GameObject*> roots;
+        const std::size_t environments = content::InstalledContent().enviroment.enviromentElements.size();
         contenttest::BuildScene(e, [&](engine::Scene& scene) {
             engine::GameObject& part = TemplatePart(scene, "part");
             DecoratePlatformPart(part);
             engine::GameObject& end = scene.CreateGameObject("end");
             engine::GameObject& finish = scene.CreateGameObject("Finish", &end.transform());
             finish.setTag("Finish");
+            scene.CreateGameObject("judgesDesk", &end.transform()).transform().setLocalPosition({0.0f, 0.0f, -4.0f});
             DecorateEndPlatform(end);
-            const std::size_t environments = content::InstalledContent().enviroment.enviromentElements.size();
+            roots = {&part, &end};
             for (std::size_t i = 0; i < environments; ++i) {
                 engine::GameObject& env = scene.CreateGameObject("env" + std::to_string(i));
                 DecorateEnvironment(env, static_cast<int>(i));
-                EXPECT_GT(env.GetComponentsInChildren<engine::MeshRenderer>(true).size(), 3u) << "environment " << i;
+                roots.push_back(&env);
             }
-            for (engine::Transform* root : {&part.transform(), &end.transform()}) Describe(*root, out);
-            for (std::size_t i = 0; i < environments; ++i) Describe(scene.Find("env" + std::to_string(i))->transform(), out);
         });
+        e.RunFrames(2);  // environments are dressed when shown, the judges nod
+        for (std::size_t i = 0; i < environments; ++i)
+            EXPECT_GE(roots[2 + i]->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 2u)
+                << "environment " << i;
+        for (engine::GameObject* root : roots) Describe(root->transform(), out);
     }
     EXPECT_EQ(first[0], first[1]);
 }
 
 TEST(MatchVisuals, EachStationSignShowsItsSlotIconOnTheArch) {
-    std::unique_ptr<content::ScopedContent> installed = std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
+    std::unique_ptr<content::ScopedContent> installed =
+        std::make_unique<content::ScopedContent>(contenttest::LoadShipped());
     engine::Engine e;
     engine::GameObject* part = nullptr;
     contenttest::BuildScene(e, [&](engine::Scene& scene) {
@@ -305,7 +405,7 @@ TEST(MatchVisuals, EachStationSignShowsItsSlotIconOnTheArch) {
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->gameObject().GetComponent<engine::SpriteRenderer>()->sprite, "slot/" + std::to_string(s));
         // The board sits where the arch holds it, facing the runners coming up the runway.
-        const glm::vec3 expected = part->transform().TransformPoint(art::StationSignCentre());
+        const glm::vec3 expected = part->transform().TransformPoint(art::StationSignCentre() + visuals::kPartArtOffset);
         EXPECT_LT(glm::distance(board->position(), expected), 1e-4f);
         EXPECT_LT(board->forward().z, -0.999f);
     }

@@ -1,4 +1,5 @@
-// The runners' looks: a posed body per skin model, and the attack props in the fists.
+// The runners' looks: a posed body per skin model with its base garments, the garments of the
+// outfit rules and the attack props riding on its bones.
 #include "scenes/gameplay/MatchVisuals.h"
 
 #include <charconv>
@@ -32,47 +33,99 @@ int SkinIndex(std::string_view name) {
     return ec == std::errc() && end == last && value >= 0 ? value : -1;
 }
 
-void DressSkin(engine::GameObject& skin, const content::SkinLook& look, engine::Animator* animator) {
-    const visuals::RigAsset& rig = visuals::RigFor(look);
-    art::BoneObjects bones = art::BuildBoneObjects(skin, rig.skeleton);
-    for (const art::BoundMesh& part : rig.body) {
-        engine::GameObject* bone = bones[static_cast<std::size_t>(art::Index(part.bone))].get();
-        AddMesh(*bone, part.mesh->name.empty() ? "body" : part.mesh->name, part.mesh, true);
-    }
-    auto& poser = skin.AddComponent<art::RigPoser>();
-    poser.animator = engine::Ref<engine::Animator>(animator);
-    poser.skeleton = rig.skeleton;
-    poser.bones = bones;
-    poser.Apply();  // the first frame shows the pose, not the rest stance
-}
-
-// Mounts the attack props on the fists of whichever skin the runner shows. The posers of
-// the runner's skins exist once the whole runner is built, so the mount looks for them on
-// the first frame, from the props upwards: the nearest ancestor with posers is the runner.
-class PropMount : public engine::Component {
+// A base garment of a skin: the object the outfit rules show and hide (by its name). Its
+// parts are renderers on the skin's bone objects, so they move with the rig at no cost; this
+// switches them with the garment object.
+class GarmentSwitch : public engine::Component {
 public:
-    void Start() override {
-        for (engine::Transform* t = transform().parent(); t; t = t->parent()) {
-            const std::vector<art::RigPoser*> posers = t->gameObject().GetComponentsInChildren<art::RigPoser>(true);
-            if (posers.empty()) continue;
-            for (art::RigPoser* poser : posers) Mount(*poser);
-            return;
+    const art::PartList* parts = nullptr;
+
+    // Puts the parts on the bones (once the skin has them).
+    void Mount(const art::BoneObjects& bones) {
+        if (!parts || !renderers_.empty()) return;
+        for (const art::BoundMesh& part : *parts) {
+            engine::GameObject* bone = bones[static_cast<std::size_t>(art::Index(part.bone))].get();
+            if (!bone) continue;
+            auto& r = bone->AddComponent<engine::MeshRenderer>(part.mesh);
+            r.castShadow = true;
+            r.setEnabled(gameObject().activeInHierarchy());
+            renderers_.emplace_back(r);
         }
-        engine::Log::Warning("DressAttackProps: no posed runner above \"" + gameObject().name() +
-                             "\"; the attack props stay where the runner template put them");
     }
+    void OnEnable() override { Switch(true); }
+    void OnDisable() override { Switch(false); }
 
 private:
-    void Mount(art::RigPoser& poser) {
+    void Switch(bool on) {
+        for (const engine::Ref<engine::MeshRenderer>& r : renderers_)
+            if (r) r->setEnabled(on);
+    }
+    std::vector<engine::Ref<engine::MeshRenderer>> renderers_;
+};
+
+// A runner skin's poser. On its first frame (the whole runner exists by then) it takes the
+// attack props of the runner into the fists.
+class RunnerPoser : public art::RigPoser {
+public:
+    engine::Ref<engine::GameObject> runner;
+
+    void Start() override {
+        if (!runner) return;
         const struct {
             const char* name;
             art::Bone bone;
-        } props[] = {{"boxingLeft", art::Bone::HandL}, {"boxingRight", art::Bone::HandR},
-                     {"hammer", art::Bone::HandR},     {"gunBoxing", art::Bone::HandR}};
+        } props[] = {{"boxingLeft", art::Bone::HandL},
+                     {"boxingRight", art::Bone::HandR},
+                     {"hammer", art::Bone::HandR},
+                     {"gunBoxing", art::Bone::HandR}};
         for (const auto& p : props)
-            if (engine::Transform* t = transform().Find(p.name)) poser.Attach(t->gameObject(), p.bone);
+            if (engine::Transform* t = runner->transform().Find(std::string("props/") + p.name))
+                Attach(t->gameObject(), p.bone);
     }
 };
+
+// Gives a skin model its rig the first time it is shown: a runner shows one or two of the
+// catalogue's skins in a match, so the others never cost a bone. The base garment objects
+// are made at once, though, because the outfit rules collect them when the runner is made.
+class SkinDresser : public engine::Component {
+public:
+    const visuals::RigAsset* rig = nullptr;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::GameObject> runner;
+
+    void OnEnable() override {
+        if (dressed_ || !rig) return;
+        dressed_ = true;
+        engine::GameObject& skin = gameObject();
+        const art::BoneObjects bones = art::BuildBoneObjects(skin, rig->skeleton);
+        for (const art::BoundMesh& part : rig->body)
+            bones[static_cast<std::size_t>(art::Index(part.bone))]
+                ->AddComponent<engine::MeshRenderer>(part.mesh)
+                .castShadow = true;
+        for (GarmentSwitch* g : skin.GetComponentsInChildren<GarmentSwitch>(true)) g->Mount(bones);
+        auto& poser = skin.AddComponent<RunnerPoser>();
+        poser.animator = animator;
+        poser.runner = runner;
+        poser.skeleton = rig->skeleton;
+        poser.bones = bones;
+        poser.Apply();  // the first frame shows the pose, not the rest stance
+    }
+
+private:
+    bool dressed_ = false;
+};
+
+void AddBaseGarments(engine::GameObject& skin, const visuals::RigAsset& rig) {
+    const struct {
+        const char* name;
+        const art::PartList* parts;
+    } base[] = {{"baseTop", &rig.base.top},
+                {"baseBottom", &rig.base.bottom},
+                {"baseHair", &rig.base.hair},
+                {"baseShoes", &rig.base.shoes}};
+    for (const auto& b : base)
+        skin.scene().CreateGameObject(b.name, &skin.transform()).AddComponent<GarmentSwitch>().parts = b.parts;
+}
 
 }  // namespace
 
@@ -82,19 +135,26 @@ void DressRunnerModel(engine::GameObject& model, bool isPlayer) {
     if (!animator)
         engine::Log::Warning(std::string("DressRunnerModel: the ") + (isPlayer ? "player's" : "opponent's") +
                              " model \"" + model.name() + "\" has no Animator; its skins stand in the idle pose");
+    engine::GameObject& runner = model.transform().parent() ? model.transform().parent()->gameObject() : model;
     int dressed = 0;
     // A copy: dressing adds children under the skins, never under the model itself.
     const std::vector<engine::Transform*> children = model.transform().children();
     for (engine::Transform* child : children) {
-        const int index = SkinIndex(child->gameObject().name());
+        engine::GameObject& skin = child->gameObject();
+        const int index = SkinIndex(skin.name());
         if (index < 0) continue;
         if (static_cast<std::size_t>(index) >= skins.size() || !skins[static_cast<std::size_t>(index)]) {
-            engine::Log::Warning("DressRunnerModel: \"" + child->gameObject().name() + "\" of \"" + model.name() +
+            engine::Log::Warning("DressRunnerModel: \"" + skin.name() + "\" of \"" + model.name() +
                                  "\" has no skin in the catalogue (" + std::to_string(skins.size()) +
                                  " skins); it stays empty");
             continue;
         }
-        DressSkin(child->gameObject(), skins[static_cast<std::size_t>(index)]->look, animator);
+        const visuals::RigAsset& rig = visuals::RigFor(skins[static_cast<std::size_t>(index)]->look);
+        AddBaseGarments(skin, rig);
+        auto& dresser = skin.AddComponent<SkinDresser>();  // dresses at once when the skin is shown
+        dresser.rig = &rig;
+        dresser.animator = engine::Ref<engine::Animator>(animator);
+        dresser.runner = engine::Ref<engine::GameObject>(runner);
         ++dressed;
     }
     if (dressed == 0)
@@ -114,12 +174,12 @@ void DressAttackProps(engine::GameObject& props) {
     for (const auto& m : meshes) {
         engine::Transform* t = props.transform().Find(m.name);
         if (!t) {
-            engine::Log::Warning("DressAttackProps: \"" + props.name() + "\" has no \"" + m.name + "\"; it gets no mesh");
+            engine::Log::Warning("DressAttackProps: \"" + props.name() + "\" has no \"" + m.name +
+                                 "\"; it gets no mesh");
             continue;
         }
         AddMesh(t->gameObject(), std::string(m.name) + "Mesh", m.mesh, true);
     }
-    props.AddComponent<PropMount>();
 }
 
 }  // namespace dressup::gameplay

@@ -1,5 +1,7 @@
 #include "scenes/gameplay/MatchVisualsArt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
@@ -9,7 +11,9 @@
 #include "art/Primitives.h"
 #include "art/Props.h"
 #include "art/Runway.h"
+#include "art/RunwayArt.h"
 #include "platform/Scene.h"
+#include "platform/Transform.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace dressup::gameplay::visuals {
@@ -38,7 +42,7 @@ SceneryHandles Handles(art::SceneryModel&& m) {
 
 // The frame colour of each outfit slot's sign, so the stations read apart at a glance.
 constexpr art::Color kSlotColors[content::kOutfitSlotCount] = {
-    art::palette::HotPink, art::palette::Sky,   art::palette::Lilac, art::palette::Peach,
+    art::palette::HotPink, art::palette::Sky,  art::palette::Lilac, art::palette::Peach,
     art::palette::Mint,    art::palette::Gold, art::palette::Coral, art::palette::Pink,
 };
 
@@ -52,6 +56,7 @@ const RigAsset& RigFor(const content::SkinLook& look) {
         const art::BodyMetrics metrics = art::MetricsForBuild(look.build);
         slot->skeleton = art::MakeSkeleton(metrics);
         slot->body = art::BuildBody(look, metrics);
+        slot->base = art::BuildBaseGarments(look, metrics);
     }
     return *slot;
 }
@@ -66,6 +71,21 @@ const SceneryHandles& EndPlatformArt() {
     return art;
 }
 
+const SceneryHandles& CatwalkStretchArt(float length) {
+    static std::map<float, SceneryHandles> cache;
+    auto it = cache.find(length);
+    if (it == cache.end()) it = cache.emplace(length, Handles(art::CatwalkStretch(length))).first;
+    return it->second;
+}
+
+const SceneryHandles& StartPadArt(const content::Color& balloons) {
+    static std::map<std::string, SceneryHandles> cache;
+    const std::string key = Hex(balloons);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, Handles(art::StartPad(kStartPadLength, {}, balloons))).first;
+    return it->second;
+}
+
 const SceneryHandles& DecorArt(std::string_view kind, const content::Color& color, int variant) {
     static std::map<std::string, SceneryHandles> cache;
     const std::string key = std::string(kind) + "|" + Hex(color) + "|" + std::to_string(variant);
@@ -74,10 +94,54 @@ const SceneryHandles& DecorArt(std::string_view kind, const content::Color& colo
     return it->second;
 }
 
+const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, int id, float runwayLength) {
+    static std::map<std::string, std::unique_ptr<EnvironmentArt>> cache;
+    std::string key = std::to_string(id) + "|" + std::to_string(runwayLength);
+    for (const content::DecorLook& d : look.decor) key += "|" + d.kind + Hex(d.color) + std::to_string(d.count);
+    auto& slot = cache[key];
+    if (slot) return *slot;
+    slot = std::make_unique<EnvironmentArt>();
+    // Stretches of the runway, 32 units each, from behind the start.
+    constexpr float kStretch = 32.0f, kFrom = -40.0f;
+    std::vector<art::SceneryModel> stretches;
+    const auto into = [&](float z) -> art::SceneryModel& {
+        const std::size_t i = static_cast<std::size_t>(std::max(0.0f, std::floor((z - kFrom) / kStretch)));
+        if (stretches.size() <= i) stretches.resize(i + 1);
+        return stretches[i];
+    };
+    // The runners line up on a round pad before the first segment, under balloons in the
+    // set-up's brightest colour.
+    content::Color balloons = art::palette::Pink;
+    for (const content::DecorLook& d : look.decor)
+        if (art::Luma(d.color) > art::Luma(balloons) && art::Luma(d.color) < 0.9f) balloons = d.color;
+    const art::SceneryModel pad = art::StartPad(kStartPadLength, {}, balloons);
+    const glm::mat4 padAt = glm::translate(glm::mat4(1.0f), -kPartArtOffset);
+    into(-kPartArtOffset.z).body.Append(pad.body, padAt);
+    into(-kPartArtOffset.z).glow.Append(pad.glow, padAt);
+    for (const art::DecorPlacement& p : art::LayoutDecor(look, runwayLength, static_cast<std::uint32_t>(id) + 1u)) {
+        // Three variants per kind keep the scenery varied while the models stay shared.
+        const SceneryHandles& model = DecorArt(p.kind, p.color, p.variant % 3);
+        const glm::mat4 at = glm::translate(glm::mat4(1.0f), p.position) *
+                             glm::mat4_cast(engine::QuatFromEuler(glm::vec3(0.0f, p.yawDegrees, 0.0f))) *
+                             glm::scale(glm::mat4(1.0f), glm::vec3(p.scale));
+        art::SceneryModel& piece = into(p.position.z);
+        if (model.body) piece.body.Append(*model.body, at);
+        if (model.glow) piece.glow.Append(*model.glow, at);
+    }
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        stretches[i].body.name = "decor_" + std::to_string(i);
+        stretches[i].glow.name = "decor_lights_" + std::to_string(i);
+        SceneryHandles h = Handles(std::move(stretches[i]));
+        if (h.body || h.glow) slot->pieces.push_back(std::move(h));
+    }
+    return *slot;
+}
+
 engine::MeshHandle StationSignArt(int slot) {
     static std::map<int, engine::MeshHandle> cache;
     engine::MeshHandle& m = cache[slot];
-    if (!m) m = art::Share(art::StationSignBoard(kSlotColors[slot >= 0 && slot < content::kOutfitSlotCount ? slot : 0]));
+    if (!m)
+        m = art::Share(art::StationSignBoard(kSlotColors[slot >= 0 && slot < content::kOutfitSlotCount ? slot : 0]));
     return m;
 }
 

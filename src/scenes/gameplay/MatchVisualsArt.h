@@ -4,19 +4,38 @@
 // Every match after the first only creates objects and renderers.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/CharacterBody.h"
 #include "art/CharacterRig.h"
+#include "art/Garments.h"
+#include "art/Runway.h"
 #include "persistence/content/Looks.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/render/Mesh.h"
 
 namespace dressup::gameplay::visuals {
 
-// A skin's rig and the body parts bound to its bones.
+// Where the art sits in the scene's pieces. The scene's platform parts have their origin in
+// the middle of the segment, where the station's arch and its signs are; the art models a
+// segment from its start towards -Z.
+inline constexpr glm::vec3 kPartArtOffset{0.0f, 0.0f, art::kPlatformLength * 0.5f};
+// The end platform stands 0.2 above the runway, 3.2 past where the next segment would have
+// begun; in its own space (turned round like the parts) the runway's deck is at y = -0.2 and
+// the last segment ends at z = 3.2 + half a segment.
+inline constexpr float kEndDeckY = -0.2f;
+inline constexpr float kEndJoinZ = 3.2f + art::kPlatformLength * 0.5f;
+// The finish stage's model puts its judges' desk at z = -8.
+inline constexpr float kEndArtDeskZ = -8.0f;
+// The runway's start pad reaches back from the first segment to behind the spawn points.
+inline constexpr float kStartPadLength = 9.0f;
+
+// A skin's rig, the body parts bound to its bones and what it wears before any pick.
 struct RigAsset {
     art::Skeleton skeleton;
     art::PartList body;
+    art::BaseGarments base;
 };
 const RigAsset& RigFor(const content::SkinLook& look);
 
@@ -27,7 +46,16 @@ struct SceneryHandles {
 };
 const SceneryHandles& PlatformPartArt();
 const SceneryHandles& EndPlatformArt();
+const SceneryHandles& CatwalkStretchArt(float length);
+const SceneryHandles& StartPadArt(const content::Color& balloons);
 const SceneryHandles& DecorArt(std::string_view kind, const content::Color& color, int variant);
+// An environment's whole scenery along a runway of `runwayLength` (its start pad included),
+// merged into a few pieces by stretch of the runway: static scenery costs a handful of
+// renderers, and the pieces out of view are still culled.
+struct EnvironmentArt {
+    std::vector<SceneryHandles> pieces;
+};
+const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, int id, float runwayLength);
 engine::MeshHandle StationSignArt(int slot);
 engine::MeshHandle FinishLineArt();
 
@@ -35,6 +63,15 @@ engine::MeshHandle FinishLineArt();
 engine::MeshHandle BoxingGloveArt(bool left);
 engine::MeshHandle HammerArt();
 engine::MeshHandle GunArt();
+
+// The three judges seated behind the finish stage's desk; `artOffset` is where the stage's
+// model sits in the end platform.
+void AddJudges(engine::GameObject& endPlatform, const glm::vec3& artOffset);
+
+// The pictures the match shows, registered once per engine: the fixed set (slot signs, faces,
+// judges' badges, particles, the UI skin), the catalogue's icons and skies, and the selector
+// pictures of the level being played.
+void EnsureMatchPictures(engine::Engine& engine);
 
 // A child of `parent` named `name` with renderers for `art` at its origin: the body lit and
 // casting no shadow, the glow unlit. Returns the child.

@@ -10,6 +10,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/MatchVisuals.h"
 #include "scenes/gameplay/MatchVisualsArt.h"
@@ -40,11 +42,13 @@ engine::Transform* FindTagged(engine::Transform& from, std::string_view tag) {
 // Places `child` (just created under `under`) so that it sits at `local` of `space`, an
 // ancestor of `under`, with `space`'s orientation: the template's own offsets of the holder
 // objects do not matter, only the art's positions in the part's space.
-void PlaceInSpace(engine::Transform& child, engine::Transform& under, engine::Transform& space, const glm::mat4& local) {
+void PlaceInSpace(engine::Transform& child, engine::Transform& under, engine::Transform& space,
+                  const glm::mat4& local) {
     const glm::mat4 underInSpace = glm::inverse(space.localToWorldMatrix()) * under.localToWorldMatrix();
     const glm::mat4 m = glm::inverse(underInSpace) * local;
     child.setLocalPosition(glm::vec3(m[3]));
-    const glm::mat3 basis(glm::normalize(glm::vec3(m[0])), glm::normalize(glm::vec3(m[1])), glm::normalize(glm::vec3(m[2])));
+    const glm::mat3 basis(glm::normalize(glm::vec3(m[0])), glm::normalize(glm::vec3(m[1])),
+                          glm::normalize(glm::vec3(m[2])));
     child.setLocalRotation(glm::quat_cast(basis));
 }
 
@@ -56,21 +60,63 @@ float LongestRunway() {
     return static_cast<float>(stations) * art::kPlatformLength + 16.0f;
 }
 
+// Dresses an environment set-up the first time it is shown (the match shows one of them),
+// and on its first frame, when the scene's sun exists, makes that the set-up's light: tinted
+// by its sky, with an ambient term by its fog, from above and a little from the front, so
+// faces read at the finish show and the runners' backs stay lit on the walk.
+class EnvironmentDress : public engine::Component {
+public:
+    int index = 0;
+
+    void OnEnable() override {
+        if (built_) return;
+        built_ = true;
+        const content::GameContent* installed = content::InstalledContentOrNull();
+        if (!installed || static_cast<std::size_t>(index) >= installed->enviroment.enviromentElements.size()) return;
+        Build(installed->enviroment.enviromentElements[static_cast<std::size_t>(index)]);
+    }
+
+    void Start() override {
+        const content::GameContent* installed = content::InstalledContentOrNull();
+        engine::Light* sun = engine().system<engine::RenderRegistry>().MainLight();
+        if (!sun || !installed || static_cast<std::size_t>(index) >= installed->enviroment.enviromentElements.size())
+            return;
+        const EnviromentElement& element = installed->enviroment.enviromentElements[static_cast<std::size_t>(index)];
+        sun->useTransform = false;
+        sun->direction = glm::normalize(glm::vec3(-0.45f, -0.85f, -0.28f));
+        sun->color = glm::mix(glm::vec3(1.0f, 0.97f, 0.92f), glm::vec3(element.skyMaterial.horizonColor), 0.3f);
+        sun->intensity = 1.05f;
+        sun->ambientColor = glm::mix(glm::vec3(0.62f, 0.6f, 0.7f), glm::vec3(element.colorFog), 0.35f);
+    }
+
+private:
+    void Build(const EnviromentElement& element) {
+        engine::GameObject& decor = gameObject().scene().CreateGameObject("decor", &transform());
+        const visuals::EnvironmentArt& art = visuals::EnvironmentDecorArt(element.look, element.id, LongestRunway());
+        for (std::size_t i = 0; i < art.pieces.size(); ++i)
+            AddScenery(decor, "stretch" + std::to_string(i), art.pieces[i]);
+    }
+
+    bool built_ = false;
+};
+
 }  // namespace
 
 void DecoratePlatformPart(engine::GameObject& part) {
-    AddScenery(part, "catwalkArt", visuals::PlatformPartArt());
+    visuals::EnsureMatchPictures(part.scene().engine());
+    AddScenery(part, "catwalkArt", visuals::PlatformPartArt()).transform().setLocalPosition(visuals::kPartArtOffset);
     engine::Transform* holder = part.transform().Find("station/avatarHolder");
     if (!holder) holder = FindDeep(part.transform(), "avatarHolder");
     if (!holder) {
-        engine::Log::Warning("DecoratePlatformPart: \"" + part.name() + "\" has no \"station/avatarHolder\"; its station shows no sign");
+        engine::Log::Warning("DecoratePlatformPart: \"" + part.name() +
+                             "\" has no \"station/avatarHolder\"; its station shows no sign");
         return;
     }
-    const glm::mat4 signAt = glm::translate(glm::mat4(1.0f), art::StationSignCentre());
+    const glm::mat4 signAt = glm::translate(glm::mat4(1.0f), art::StationSignCentre() + visuals::kPartArtOffset);
     for (int slot = 0; slot < content::kOutfitSlotCount; ++slot) {
         if (slot + 1 >= holder->childCount()) {
-            engine::Log::Warning("DecoratePlatformPart: \"avatarHolder\" of \"" + part.name() + "\" has no sign for outfit slot " +
-                                 std::to_string(slot));
+            engine::Log::Warning("DecoratePlatformPart: \"avatarHolder\" of \"" + part.name() +
+                                 "\" has no sign for outfit slot " + std::to_string(slot));
             break;
         }
         engine::Transform& sign = *holder->GetChild(slot + 1);
@@ -85,36 +131,36 @@ void DecoratePlatformPart(engine::GameObject& part) {
 }
 
 void DecorateEndPlatform(engine::GameObject& endPlatform) {
-    AddScenery(endPlatform, "stageArt", visuals::EndPlatformArt());
+    engine::Transform& end = endPlatform.transform();
+    const auto localOf = [&](engine::Transform& t) { return end.InverseTransformPoint(t.position()); };
+    // The stage's model goes where the template put the judges' desk.
+    float dz = 4.0f;
+    if (engine::Transform* desk = FindDeep(end, "judgesDesk")) dz = localOf(*desk).z - visuals::kEndArtDeskZ;
+    AddScenery(endPlatform, "stageArt", visuals::EndPlatformArt()).transform().setLocalPosition({0.0f, 0.0f, dz});
+    visuals::AddJudges(endPlatform, {0.0f, 0.0f, dz});
+    // The stage's own catwalk starts 3.2 before its origin; a plain stretch joins it to the last segment.
+    const float gap = visuals::kEndJoinZ - (3.2f + dz);
+    if (gap > 0.05f)
+        AddScenery(endPlatform, "joinArt", visuals::CatwalkStretchArt(gap))
+            .transform()
+            .setLocalPosition({0.0f, visuals::kEndDeckY, visuals::kEndJoinZ});
     // The chequered line where the runners stop: at the "Finish" volume when the template
     // has one, otherwise where the stage meets the runway.
-    glm::vec3 at(0.0f, -0.2f + 0.012f, 0.0f);
-    if (engine::Transform* finish = FindTagged(endPlatform.transform(), "Finish")) {
-        const glm::vec3 p = endPlatform.transform().InverseTransformPoint(finish->position());
-        at.z = std::clamp(p.z, -5.5f, 3.0f);
-    }
+    glm::vec3 at(0.0f, visuals::kEndDeckY + 0.012f, 3.2f + dz);
+    if (engine::Transform* finish = FindTagged(end, "Finish")) at.z = localOf(*finish).z;
     AddMesh(endPlatform, "finishLine", visuals::FinishLineArt()).transform().setLocalPosition(at);
 }
 
 void DecorateEnvironment(engine::GameObject& setup, int index) {
+    visuals::EnsureMatchPictures(setup.scene().engine());
     const auto& elements = content::InstalledContent().enviroment.enviromentElements;
     if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) {
-        engine::Log::Warning("DecorateEnvironment: \"" + setup.name() + "\" asks for environment " + std::to_string(index) +
-                             " of " + std::to_string(elements.size()) + "; it stays bare");
+        engine::Log::Warning("DecorateEnvironment: \"" + setup.name() + "\" asks for environment " +
+                             std::to_string(index) + " of " + std::to_string(elements.size()) + "; it stays bare");
         return;
     }
-    const EnviromentElement& element = elements[static_cast<std::size_t>(index)];
-    engine::GameObject& decor = setup.scene().CreateGameObject("decor", &setup.transform());
-    const auto placements = art::LayoutDecor(element.look, LongestRunway(), static_cast<std::uint32_t>(element.id) + 1u);
-    for (const art::DecorPlacement& p : placements) {
-        // Three variants per kind keep the scenery varied while the meshes stay shared.
-        const visuals::SceneryHandles& model = visuals::DecorArt(p.kind, p.color, p.variant % 3);
-        if (!model.body && !model.glow) continue;
-        engine::GameObject& o = AddScenery(decor, p.kind, model);
-        o.transform().setLocalPosition(p.position);
-        o.transform().setLocalEulerAngles(glm::vec3(0.0f, p.yawDegrees, 0.0f));
-        o.transform().setLocalScale(glm::vec3(p.scale));
-    }
+    // Built when the set-up is first shown: the match shows one of them.
+    setup.AddComponent<EnvironmentDress>().index = index;
 }
 
 }  // namespace dressup::gameplay
