@@ -88,4 +88,26 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
     return out;
 }
 
+engine::Mesh TiledGround(const Color& color, float halfWidth, float z0, float z1, float tile) {
+    engine::Mesh m;
+    m.name = "ground";
+    if (!(tile > 0.0f) || !(halfWidth > 0.0f) || !(z1 > z0)) return m;
+    const int nx = static_cast<int>(std::ceil(2.0f * halfWidth / tile)),
+              nz = static_cast<int>(std::ceil((z1 - z0) / tile));
+    const Color tones[2] = {color, Darken(color, 0.07f)};
+    for (int iz = 0; iz < nz; ++iz)
+        for (int ix = 0; ix < nx; ++ix) {
+            const float x0 = -halfWidth + static_cast<float>(ix) * tile, za = z0 + static_cast<float>(iz) * tile;
+            const auto base = static_cast<std::uint32_t>(m.vertices.size());
+            const glm::vec4 c = tones[(ix + iz) % 2];
+            for (const glm::vec2& p : {glm::vec2(x0, za), glm::vec2(x0 + tile, za), glm::vec2(x0 + tile, za + tile),
+                                       glm::vec2(x0, za + tile)})
+                m.vertices.push_back(
+                    {glm::vec3(p.x, 0.0f, p.y), glm::vec3(0.0f, 1.0f, 0.0f), c, (p - glm::vec2(x0, za)) / tile});
+            // Counter-clockwise seen from above (+Y).
+            for (std::uint32_t i : {0u, 3u, 2u, 0u, 2u, 1u}) m.indices.push_back(base + i);
+        }
+    return m;
+}
+
 }  // namespace art

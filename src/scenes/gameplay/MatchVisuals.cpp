@@ -164,13 +164,15 @@ void DressRunnerModel(engine::GameObject& model, bool isPlayer) {
 }
 
 void DressAttackProps(engine::GameObject& props) {
+    // Drawn a size up from the fist they are modelled on: cartoon props read at phone size.
     const struct {
         const char* name;
         engine::MeshHandle mesh;
-    } meshes[] = {{"boxingLeft", visuals::BoxingGloveArt(true)},
-                  {"boxingRight", visuals::BoxingGloveArt(false)},
-                  {"hammer", visuals::HammerArt()},
-                  {"gunBoxing", visuals::GunArt()}};
+        float scale;
+    } meshes[] = {{"boxingLeft", visuals::BoxingGloveArt(true), 1.5f},
+                  {"boxingRight", visuals::BoxingGloveArt(false), 1.5f},
+                  {"hammer", visuals::HammerArt(), 1.35f},
+                  {"gunBoxing", visuals::GunArt(), 1.35f}};
     for (const auto& m : meshes) {
         engine::Transform* t = props.transform().Find(m.name);
         if (!t) {
@@ -178,7 +180,9 @@ void DressAttackProps(engine::GameObject& props) {
                                  "\"; it gets no mesh");
             continue;
         }
-        AddMesh(t->gameObject(), std::string(m.name) + "Mesh", m.mesh, true);
+        AddMesh(t->gameObject(), std::string(m.name) + "Mesh", m.mesh, true)
+            .transform()
+            .setLocalScale(glm::vec3(m.scale));
     }
 }
 

@@ -137,6 +137,13 @@ const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, 
     return *slot;
 }
 
+engine::MeshHandle GroundArt(const content::Color& color) {
+    static std::map<std::string, engine::MeshHandle> cache;
+    engine::MeshHandle& m = cache[Hex(color)];
+    if (!m) m = art::Share(art::TiledGround(color, 60.0f, -60.0f, 180.0f));
+    return m;
+}
+
 engine::MeshHandle StationSignArt(int slot) {
     static std::map<int, engine::MeshHandle> cache;
     engine::MeshHandle& m = cache[slot];

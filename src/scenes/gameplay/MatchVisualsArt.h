@@ -56,6 +56,9 @@ struct EnvironmentArt {
     std::vector<SceneryHandles> pieces;
 };
 const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, int id, float runwayLength);
+// The ground under an environment, tiled in `color`, at y = kGroundY.
+engine::MeshHandle GroundArt(const content::Color& color);
+inline constexpr float kGroundY = -1.45f;
 engine::MeshHandle StationSignArt(int slot);
 engine::MeshHandle FinishLineArt();
 
