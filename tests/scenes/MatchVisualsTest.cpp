@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../persistence/content/ContentTestUtil.h"
 #include "art/MeshOps.h"
 #include "art/Poses.h"
 #include "art/RigPoser.h"
 #include "art/Runway.h"
+#include "persistence/content/ContentTestUtil.h"
 #include "persistence/content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -23,6 +23,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/MatchVisuals.h"
 #include "scenes/gameplay/MatchVisualsArt.h"
+#include "scenes/gameplay/RunnerAnimator.h"
 
 namespace {
 
@@ -32,29 +33,6 @@ using dressup::gameplay::DecoratePlatformPart;
 using dressup::gameplay::DressAttackProps;
 using dressup::gameplay::DressRunnerModel;
 namespace visuals = dressup::gameplay::visuals;
-
-// The runner controller's states by the names the match scene uses, with the clips' lengths.
-const std::vector<std::string>& RunnerStates() {
-    static const std::vector<std::string> names = {
-        "Idle",           "Run",        "FinalIdle",  "Grading",     "PoseOne",           "PoseTwo",
-        "WalkToOpponent", "HopeAttack", "KickAttack", "MagicAttack", "PunchBoxingAttack", "HammerAttack",
-        "ShootAttack",    "Cry",        "NpcWin",     "GetKick"};
-    return names;
-}
-
-engine::AnimatorControllerHandle RunnerController() {
-    auto c = std::make_shared<engine::AnimatorController>("TestRunner");
-    c->AddFloat("time", 1.1f);
-    for (const std::string& s : RunnerStates()) {
-        const art::ClipInfo* clip = art::FindClip(art::ClipForState(s));
-        EXPECT_NE(clip, nullptr) << "no clip plays for state " << s;
-        c->AddState({.name = s,
-                     .length = clip ? clip->length : 1.0f,
-                     .loop = clip && clip->loop,
-                     .speedParameter = s == "Run" ? "time" : ""});
-    }
-    return c;
-}
 
 struct VisualsScene {
     std::unique_ptr<content::ScopedContent> installed;
@@ -70,7 +48,7 @@ struct VisualsScene {
         contenttest::BuildScene(engine, [&](engine::Scene& scene) {
             runner = &scene.CreateGameObject("Player");
             model = &scene.CreateGameObject("model", &runner->transform());
-            animator = &model->AddComponent<engine::Animator>(RunnerController());
+            animator = &model->AddComponent<engine::Animator>(dressup::gameplay::RunnerController());
             const auto& skins = content::InstalledContent().dataShopSkinScriptable.skinItems;
             for (std::size_t i = 0; i < skins.size(); ++i)
                 scene.CreateGameObject("skin" + std::to_string(i), &model->transform())
@@ -182,6 +160,12 @@ TEST(MatchVisuals, SkinsOfOneLookShareTheirMeshes) {
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i]->mesh.get(), second[i]->mesh.get());
 }
 
+TEST(MatchVisuals, EveryStateOfTheRunnerControllerPlaysAClip) {
+    // A state without a clip would stand in the idle pose without a word.
+    for (const engine::AnimatorState& state : dressup::gameplay::RunnerController()->states)
+        EXPECT_NE(art::FindClip(art::ClipForState(state.name)), nullptr) << state.name;
+}
+
 TEST(MatchVisuals, PoserGivesFiniteTransformsInEveryStateAndBlend) {
     VisualsScene s;
     art::RigPoser* poser = s.Poser(0);
@@ -195,7 +179,8 @@ TEST(MatchVisuals, PoserGivesFiniteTransformsInEveryStateAndBlend) {
         }
     };
     std::string previous = "Idle";
-    for (const std::string& state : RunnerStates()) {
+    for (const engine::AnimatorState& st : dressup::gameplay::RunnerController()->states) {
+        const std::string& state = st.name;
         // Straight in, then part way through a blend from the previous state, then over two
         // passes (looping clips wrap, one-shots hold their end).
         s.animator->Play(state);
@@ -231,7 +216,8 @@ TEST(MatchVisuals, PoserFollowsTheAnimatorNotTheRestStance) {
     s.animator->Play("Run");
     s.engine.RunFrames(7);
     // The bones are posed in the next frame's Update, from the animator as this frame left it.
-    const art::Pose run = art::PoseFor("Run", s.animator->timeInState(), s.animator->normalizedTime(), {1.1f});
+    const art::Pose run =
+        art::PoseFor("Run", s.animator->timeInState(), s.animator->normalizedTime(), {s.animator->GetFloat("time")});
     s.engine.StepFixed();
     EXPECT_NEAR(Match(*poser, art::Bone::UpperLegL, run), 1.0f, 1e-4f);
     // Renamed states play their clips: the walk-up is not the idle pose.
