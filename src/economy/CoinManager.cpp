@@ -1,9 +1,9 @@
 #include "economy/CoinManager.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "platform/Engine.h"
+#include "platform/SaturatingInt.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -36,9 +36,7 @@ void CoinManager::Change(std::int32_t amount, bool isEffect) {
     _oldcoins = _coins;
     // The amounts of this game stay far below the range; a change past it stops at the edge
     // instead of wrapping around.
-    const std::int64_t next = static_cast<std::int64_t>(_coins) + amount;
-    _coins = static_cast<std::int32_t>(std::clamp<std::int64_t>(next, std::numeric_limits<std::int32_t>::min(),
-                                                                std::numeric_limits<std::int32_t>::max()));
+    _coins = engine::SaturatingAdd(_coins, amount);
     engine::PlayerPrefs::SetInt(COINS, _coins);
     CoinsUpdated().Invoke(_coins, amount, isEffect);
 }

@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SaturatingInt.h"
 #include "platform/render/WorldText.h"
 #include "platform/tween/Tween.h"
 
@@ -34,7 +35,7 @@ void HeartController::StopAddHeart() {
 }
 
 void HeartController::AddHeart(int number) {
-    numberHeart += number;
+    numberHeart = engine::SaturatingAdd(numberHeart, number);
     ShowCount();
 }
 
@@ -44,7 +45,8 @@ void HeartController::ShowCount() {
 
 engine::Routine HeartController::CountHearts() {
     while (isCoutingHeart) {
-        numberHeart += xBonus + 1;
+        // xBonus comes from a stored upgrade level: a damaged store must not overflow the count.
+        numberHeart = engine::SaturatingAdd(numberHeart, engine::SaturatingAdd(xBonus, 1));
         ShowCount();
         co_await engine::Wait(1.0f);
     }

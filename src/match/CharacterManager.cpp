@@ -14,6 +14,7 @@
 #include "outfits/PlayerEmojiController.h"
 #include "persistence/ConstrainsProperty.h"
 #include "platform/Engine.h"
+#include "platform/SaturatingInt.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collider.h"
@@ -205,7 +206,7 @@ void CharacterManager::startWalkingDelay() {
     reacheadStartPos = true;
     if (UiManager::instance) UiManager::instance->EnableConceptUi();
     if (NpcController::instance) NpcController::instance->enableRunAnimation();
-    if (auto hearts = HeartController::Instance()) hearts->StartAddHeart(ConstrainsProperty::LevelHeartBonus() - 1);
+    if (auto hearts = HeartController::Instance()) hearts->StartAddHeart(engine::SaturatingAdd(ConstrainsProperty::LevelHeartBonus(), -1));
     enableRunAnimation();
     canWalk = true;
     if (NpcController::instance) NpcController::instance->FadeName();

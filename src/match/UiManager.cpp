@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SaturatingInt.h"
 #include "platform/ui/Text.h"
 
 void UiManager::Awake() {
@@ -106,7 +107,7 @@ void UiManager::completeLevel() {
 
 void UiManager::looseLevel() {
     Show(looseLevelUi, true);
-    ConstrainsProperty::NumberLose(ConstrainsProperty::NumberLose() + 1);
+    ConstrainsProperty::NumberLose(engine::SaturatingAdd(ConstrainsProperty::NumberLose(), 1));
 }
 
 void UiManager::reloadLevel() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "match/CharacterManager.h"
 #include "outfits/MatchRulesFixture.h"
 #include "platform/tween/Tween.h"
 
@@ -32,6 +35,20 @@ TEST(EconomyHearts, WalkOfTenAndAHalfSecondsWithTwoPicksEndsAtThirtyFour) {
     f.engine.RunSeconds(3.0);  // nothing more after the stop
     EXPECT_EQ(f.hearts()->numberHeart, 2 * 11 + 12);
     EXPECT_EQ(f.heartText->text, "34");
+}
+
+TEST(EconomyHearts, AnUpgradeLevelAtAnEdgeOfTheRangeStopsTheCountThereInsteadOfWrapping) {
+    // The level is stored data: a damaged store may hold any number.
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE("LevelHeartBonus " + std::to_string(stored));
+        MatchRulesFixture f;
+        engine::PlayerPrefs::SetInt("KeyLevelHeartBonus", stored);
+        f.Build([](engine::Scene&, MatchRulesFixture& m) { m.player->AddComponent<CharacterManager>(); });
+        CharacterManager::instance->startWalkingDelay();  // starts counting with LevelHeartBonus - 1
+        f.engine.RunSeconds(1.0);
+        f.hearts()->AddHeart(stored > 0 ? 9 : -9);
+        EXPECT_EQ(f.hearts()->numberHeart, stored);
+    }
 }
 
 TEST(EconomyHearts, CountingStartsOnceAndSlidesTheCounterInAndOut) {

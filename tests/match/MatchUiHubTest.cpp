@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/CoinManager.h"
 #include "match/MatchUiFixture.h"
 #include "outfits/MoveTextController.h"
@@ -34,6 +36,9 @@ TEST(MatchUiHub, LossesCountUpAndAWinResetsThem) {
     f.hub().completeLevel();
     EXPECT_TRUE(f.Shown("completedLevelUi"));
     EXPECT_EQ(ConstrainsProperty::NumberLose(), 0);
+    engine::PlayerPrefs::SetInt("KeyNumberLose", std::numeric_limits<std::int32_t>::max());  // a damaged store
+    f.hub().looseLevel();
+    EXPECT_EQ(ConstrainsProperty::NumberLose(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(MatchUiHub, StartingPlaysOrPausesTheMatchMusicByTheMusicSwitch) {
