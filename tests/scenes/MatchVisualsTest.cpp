@@ -213,8 +213,10 @@ float Match(const art::RigPoser& poser, art::Bone bone, const art::Pose& expecte
 TEST(MatchVisuals, PoserFollowsTheAnimatorNotTheRestStance) {
     VisualsScene s;
     art::RigPoser* poser = s.Poser(0);
+    s.animator->SetBool("runDefault", true);  // or the controller blends back to idle
     s.animator->Play("Run");
     s.engine.RunFrames(7);
+    ASSERT_FALSE(s.animator->IsInTransition());
     // The bones are posed in the next frame's Update, from the animator as this frame left it.
     const art::Pose run =
         art::PoseFor("Run", s.animator->timeInState(), s.animator->normalizedTime(), {s.animator->GetFloat("time")});
