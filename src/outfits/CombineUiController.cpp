@@ -12,13 +12,20 @@
 #include "platform/ui/Image.h"
 
 void CombineUiController::Awake() {
+    // The options and buttons may outlive this component: their listeners hold it by Ref.
+    const engine::Ref<CombineUiController> self(*this);
     optionC.clear();
     for (OptionController* option : gameObject().GetComponentsInChildren<OptionController>(true)) {
         optionC.emplace_back(option);
-        option->eventClickChose.AddListener([this](int id) { ShowApply(id); });
+        option->eventClickChose.AddListener([self](int id) {
+            if (self) self->ShowApply(id);
+        });
     }
     for (const auto& button : btnApplys)
-        if (button) button->onClick.AddListener([this] { OnClickApply(); });
+        if (button)
+            button->onClick.AddListener([self] {
+                if (self) self->OnClickApply();
+            });
 }
 
 void CombineUiController::resetData(int avatarI, int indexHigher) {

@@ -6,8 +6,16 @@
 #include "platform/ui/Button.h"
 
 void TutorialController::Awake() {
-    if (btnUseCollection) btnUseCollection->onClick.AddListener([this] { OnClickUseCollection(); });
-    if (btnNoThank) btnNoThank->onClick.AddListener([this] { OnClickNoThanks(); });
+    // The buttons may outlive this component: their listeners hold it by Ref.
+    const engine::Ref<TutorialController> self(*this);
+    if (btnUseCollection)
+        btnUseCollection->onClick.AddListener([self] {
+            if (self) self->OnClickUseCollection();
+        });
+    if (btnNoThank)
+        btnNoThank->onClick.AddListener([self] {
+            if (self) self->OnClickNoThanks();
+        });
 }
 
 void TutorialController::OnClickUseCollection() {

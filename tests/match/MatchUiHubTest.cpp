@@ -6,6 +6,7 @@
 #include "match/MatchUiFixture.h"
 #include "outfits/MoveTextController.h"
 #include "outfits/SetTutorial.h"
+#include "outfits/TutorialController.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -39,6 +40,16 @@ TEST(MatchUiHub, LossesCountUpAndAWinResetsThem) {
     engine::PlayerPrefs::SetInt("KeyNumberLose", std::numeric_limits<std::int32_t>::max());  // a damaged store
     f.hub().looseLevel();
     EXPECT_EQ(ConstrainsProperty::NumberLose(), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(MatchUiHub, OfferButtonsOutlivingTheirControllerCallNothingOfIt) {
+    MatchUiFixture f;
+    engine::PlayerPrefs::SetInt("KeyNumberLose", 2);
+    f.Build();
+    f.engine.Destroy(*f.Find("tutorial").GetComponent<TutorialController>());  // the buttons stay
+    f.Press("btnUseCollection");
+    EXPECT_FALSE(ConstrainsProperty::IsShowCollection);
+    EXPECT_EQ(GameManager::instance->currentGameState, GameManager::GameState::wait);
 }
 
 TEST(MatchUiHub, StartingPlaysOrPausesTheMatchMusicByTheMusicSwitch) {

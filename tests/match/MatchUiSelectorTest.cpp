@@ -37,6 +37,13 @@ TEST(MatchUiSelector, WithoutATapTheBarClosesThePanelAfterFourSecondsWithARandom
     EXPECT_EQ(f.applies(), 1);
 }
 
+TEST(MatchUiSelector, OptionsOutlivingTheSelectorsControllerCallNothingOfIt) {
+    AtStation f;
+    f.engine.Destroy(f.selector());  // the component alone: its options and buttons stay
+    f.Press("option1");
+    EXPECT_FALSE(f.Shown("btnApplys1"));
+}
+
 TEST(MatchUiSelector, ATapWornUntilTheBarRunsOutIsTheOneApplied) {
     AtStation f;
     f.engine.RunSeconds(1.0);
