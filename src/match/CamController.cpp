@@ -1,15 +1,10 @@
 #include "match/CamController.h"
 
+#include "outfits/OwnInstance.h"
 #include "platform/Engine.h"
 #include "platform/camera/VirtualCamera.h"
 
-void CamController::Awake() {
-    if (!instance) {
-        instance = this;
-        return;
-    }
-    if (instance.get() != this) engine().Destroy(gameObject());
-}
+void CamController::Awake() { RegisterOwnInstance(instance, *this); }
 
 void CamController::Start() { Bind(); }
 

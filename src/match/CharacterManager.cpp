@@ -11,6 +11,7 @@
 #include "match/UiManager.h"
 #include "outfits/CharacterOutfitManager.h"
 #include "outfits/NpcOutfitController.h"
+#include "outfits/OwnInstance.h"
 #include "outfits/PlayerEmojiController.h"
 #include "persistence/ConstrainsProperty.h"
 #include "platform/Engine.h"
@@ -30,13 +31,7 @@ const char* CharacterManager::AttackTrigger(int id) {
     return id >= 0 && id < 6 ? kAttackTriggers[id] : nullptr;
 }
 
-void CharacterManager::Awake() {
-    if (!instance) {
-        instance = this;
-        return;
-    }
-    if (instance.get() != this) engine().Destroy(gameObject());
-}
+void CharacterManager::Awake() { RegisterOwnInstance(instance, *this); }
 
 void CharacterManager::Start() {
     SetTextName();

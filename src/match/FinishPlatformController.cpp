@@ -6,19 +6,14 @@
 #include "match/NpcController.h"
 #include "outfits/CharacterOutfitManager.h"
 #include "outfits/NpcOutfitController.h"
+#include "outfits/OwnInstance.h"
 #include "outfits/SignsManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/ParticleEffect.h"
 
-void FinishPlatformController::Awake() {
-    if (!instance) {
-        instance = this;
-        return;
-    }
-    if (instance.get() != this) engine().Destroy(gameObject());
-}
+void FinishPlatformController::Awake() { RegisterOwnInstance(instance, *this); }
 
 void FinishPlatformController::Start() {
     characterModel.clear();

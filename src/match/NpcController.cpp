@@ -3,6 +3,7 @@
 #include "match/CharacterManager.h"
 #include "match/MatchFeedback.h"
 #include "outfits/EmojiController.h"
+#include "outfits/OwnInstance.h"
 #include "persistence/GlobalConfig.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -12,13 +13,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/tween/Ease.h"
 
-void NpcController::Awake() {
-    if (!instance) {
-        instance = this;
-        return;
-    }
-    if (instance.get() != this) engine().Destroy(gameObject());
-}
+void NpcController::Awake() { RegisterOwnInstance(instance, *this); }
 
 void NpcController::Start() {
     anim = gameObject().GetComponentInChildren<engine::Animator>(true);
