@@ -12,6 +12,7 @@
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/WorldText.h"
+#include "scenes/gameplay/ChildObject.h"
 #include "scenes/gameplay/GamePlayConfig.h"
 #include "scenes/gameplay/Judging.h"
 #include "scenes/gameplay/MatchVisuals.h"
@@ -21,12 +22,6 @@
 namespace dressup::gameplay {
 
 namespace {
-engine::GameObject& Child(engine::GameObject& parent, std::string name, const glm::vec3& local = glm::vec3(0.0f)) {
-    engine::GameObject& g = parent.scene().CreateGameObject(std::move(name), &parent.transform());
-    g.transform().setLocalPosition(local);
-    return g;
-}
-
 glm::vec4 ToVec(const content::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 engine::ParticleSettings Sparkle(const content::ParticleLook* look) {

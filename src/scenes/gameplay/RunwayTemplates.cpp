@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/gameplay/ChildObject.h"
 #include "scenes/gameplay/GamePlayConfig.h"
 #include "scenes/gameplay/Judging.h"
 #include "scenes/gameplay/MatchVisuals.h"
@@ -14,12 +15,6 @@
 namespace dressup::gameplay {
 
 namespace {
-engine::GameObject& Child(engine::GameObject& parent, std::string name, const glm::vec3& local = glm::vec3(0.0f)) {
-    engine::GameObject& g = parent.scene().CreateGameObject(std::move(name), &parent.transform());
-    g.transform().setLocalPosition(local);
-    return g;
-}
-
 void Trigger(engine::GameObject& parent, const char* name, const char* tag, const glm::vec3& center,
              const glm::vec3& size) {
     engine::GameObject& t = Child(parent, name, center);
