@@ -43,6 +43,12 @@ void Character::startShowPos() {
     if (anim) anim->SetTrigger("Grading");
 }
 
+void Character::SetRandomPoseFinish(int i) {
+    if (!anim) return;
+    if (i == 0) anim->SetTrigger("PoseOne");
+    if (i == 1) anim->SetTrigger("PoseTwo");
+}
+
 void Character::FadeName() {
     if (textName) StartCoroutine(FadeNameRoutine());
 }

@@ -48,6 +48,8 @@ public:
     void FadeName();
     void HideCountStar();
     void ShowCoutStar(int numberStar);
+    // The finish pose: 0 "PoseOne", 1 "PoseTwo", any other none.
+    void SetRandomPoseFinish(int i);
 
     virtual void ChangeSkin(int id);
     virtual void PlayFxOutfitSelect();

@@ -233,12 +233,6 @@ void CharacterManager::OffEmojiPoint() {
     if (emojiPoint) emojiPoint->SetActive(false);
 }
 
-void CharacterManager::SetRandomPoseFinish(int i) {
-    if (!anim) return;
-    if (i == 0) anim->SetTrigger("PoseOne");
-    if (i == 1) anim->SetTrigger("PoseTwo");
-}
-
 void CharacterManager::kick() {
     kickNpc = true;
     Invoke("delatWin", 3.0f, [this] { delatWin(); });

@@ -36,7 +36,6 @@ public:
     void SetTextName();
     void ShowPlayerEmojiPoint();
     void OffEmojiPoint();
-    void SetRandomPoseFinish(int i);
     void kick();
     void delatWin();
     void cry();

@@ -56,12 +56,6 @@ void NpcController::OffNpcEmojiPoint() {
     if (emojiPoint) emojiPoint->SetActive(false);
 }
 
-void NpcController::SetRandomPoseFinish(int i) {
-    if (!anim) return;
-    if (i == 0) anim->SetTrigger("PoseOne");
-    if (i == 1) anim->SetTrigger("PoseTwo");
-}
-
 void NpcController::setEndP() {
     engine::Log::Error("End Final");
     if (anim) anim->SetBool("final_idle", true);

@@ -21,7 +21,6 @@ public:
     void SetTextName();
     void ShowNpcEmojiPoint();
     void OffNpcEmojiPoint();
-    void SetRandomPoseFinish(int i);
     void setEndP();
     void kicked();
     void cry();
