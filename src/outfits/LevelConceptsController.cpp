@@ -59,6 +59,10 @@ void LevelConceptsController::selectGlovesItem(int selectedHairIndex) {
     LogPick("selectGlovesItem", selectedHairIndex);
 }
 
+LevelConceptsController::GarmentList* LevelConceptsController::listForSlot(int slot) {
+    return const_cast<GarmentList*>(static_cast<const LevelConceptsController*>(this)->listForSlot(slot));
+}
+
 const LevelConceptsController::GarmentList* LevelConceptsController::listForSlot(int slot) const {
     switch (slot) {
         case 0:

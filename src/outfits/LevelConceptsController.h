@@ -31,6 +31,7 @@ public:
 
     // The list of an outfit slot, or null for a slot the set does not serve (6 and above 7).
     const GarmentList* listForSlot(int slot) const;
+    GarmentList* listForSlot(int slot);
 
 private:
     // Hides the whole list and shows entry n (the last one when n is past the end).

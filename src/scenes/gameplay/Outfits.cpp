@@ -39,27 +39,6 @@ const art::PartList& GarmentParts(const content::GarmentLook& look, const art::B
     return it->second;
 }
 
-LevelConceptsController::GarmentList* SetList(LevelConceptsController& set, int slot) {
-    switch (slot) {
-        case 0:
-            return &set.topDress;
-        case 1:
-            return &set.nightClubShoe;
-        case 2:
-            return &set.nightDress;
-        case 3:
-            return &set.nightClubHair;
-        case 4:
-            return &set.bottomDress;
-        case 5:
-            return &set.nightClubGlasses;
-        case 7:
-            return &set.nightClubGloves;
-        default:
-            return nullptr;  // necklaces have no list
-    }
-}
-
 void BuildGarment(engine::Scene& scene, engine::GameObject& runner, engine::GameObject& level, const Cards& card,
                   int slot, int option, const art::Skeleton& skeleton,
                   const std::array<glm::mat4, art::kBoneCount>& rest, LevelConceptsController::GarmentList& into) {
@@ -104,7 +83,7 @@ void BuildRunnerOutfits(engine::GameObject& runnerRoot, bool isPlayer) {
         if (static_cast<int>(l) != current || !installed || l >= count) continue;
         const Cards& card = *installed->levelsData[l];
         for (int slot = 0; slot < content::kOutfitSlotCount; ++slot) {
-            LevelConceptsController::GarmentList* list = SetList(set, slot);
+            LevelConceptsController::GarmentList* list = set.listForSlot(slot);  // none for necklaces
             const auto* points = card.points(slot);
             if (!list || !points) continue;
             for (std::size_t option = 0; option < points->size(); ++option)
