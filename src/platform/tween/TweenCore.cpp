@@ -151,20 +151,16 @@ void TweenCore::Kill(bool complete) {
 }
 
 void TweenCore::Restart() {
-    if (killed) return;
-    paused = false;
-    delayElapsed = 0.0;
-    completedLoops = 0;
-    completed = false;
-    if (begun) {
-        elapsed = 0.0;
-        ApplyAt(0, 0.0);
-    }
+    BackToStart(false);
 }
 
 void TweenCore::Rewind() {
+    BackToStart(true);
+}
+
+void TweenCore::BackToStart(bool pause) {
     if (killed) return;
-    paused = true;
+    paused = pause;
     delayElapsed = 0.0;
     completedLoops = 0;
     completed = false;

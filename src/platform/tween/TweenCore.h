@@ -80,6 +80,7 @@ public:
 
 private:
     void ApplyAt(int loop, double local);
+    void BackToStart(bool pause);                // Restart and Rewind: the first loop's start, paused or not
     bool Fire(const std::function<void()>& fn);  // false when the callback killed the tween
 };
 
