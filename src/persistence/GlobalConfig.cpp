@@ -54,16 +54,7 @@ void GlobalConfig::SetUpBase() {
     auto data = DataManager::Instance();
     ENGINE_ASSERT(data && data->dataMapScriptable,
                   "GlobalConfig needs a DataManager with the map data in its scene: add one before GlobalConfig");
-    // Split at every comma, empty entries kept, no trimming.
-    nameArr.clear();
-    const std::string& pool = data->dataMapScriptable->Name;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = pool.find(',', start);
-        nameArr.push_back(pool.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+    nameArr = content::SplitNamePool(data->dataMapScriptable->Name);
 
     DataShopSkinScriptable& cat = Catalogue();
     SetUpList(cat.skinItems, "skins");

@@ -36,18 +36,19 @@ int GameContent::ConceptCount() const {
     return static_cast<int>(names.size());
 }
 
-std::vector<std::string> GameContent::NamePool() const {
+std::vector<std::string> SplitNamePool(std::string_view pool) {
     std::vector<std::string> out;
-    const std::string& pool = dataMapScriptable.Name;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = pool.find(',', start);
-        out.push_back(pool.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
+        out.emplace_back(pool.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
     return out;
 }
+
+std::vector<std::string> GameContent::NamePool() const { return SplitNamePool(dataMapScriptable.Name); }
 
 nlohmann::ordered_json GameContent::Counts() const {
     const auto& c = dataShopSkinScriptable;

@@ -47,6 +47,9 @@ public:
     PictureLook FindPicture(std::string_view spriteName) const;
 };
 
+// A name pool (`DataMapScriptable::Name`) split at every comma: empty entries kept, no trimming.
+std::vector<std::string> SplitNamePool(std::string_view pool);
+
 // ---- the installed content (one per process; tests install their own and reset)
 // Installs `content` (replacing and destroying the previous one).
 GameContent& InstallContent(std::unique_ptr<GameContent> content);

@@ -21,18 +21,13 @@ void ReadMap(const Node& root, GameContent& into) {
     // Names are split at every comma with no trimming, so a blank next to a comma would
     // show on the name tag; two commas in a row give an empty name, which is allowed.
     bool anyName = false;
-    std::size_t start = 0, index = 0;
-    for (;;) {
-        const std::size_t comma = map.Name.find(',', start);
-        const std::string entry = map.Name.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!entry.empty()) {
-            anyName = true;
-            if (entry.front() == ' ' || entry.back() == ' ')
-                name.Fail("name " + std::to_string(index) + " \"" + entry + "\" has a blank next to a comma");
-        }
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-        ++index;
+    const std::vector<std::string> names = SplitNamePool(map.Name);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string& entry = names[index];
+        if (entry.empty()) continue;
+        anyName = true;
+        if (entry.front() == ' ' || entry.back() == ' ')
+            name.Fail("name " + std::to_string(index) + " \"" + entry + "\" has a blank next to a comma");
     }
     if (!anyName) name.Fail("the name pool holds no name");
 
