@@ -7,27 +7,27 @@
 
 namespace dressup {
 
+namespace {
+DriverJson RunnerJson(const gameplay::RunnerStatus& r) {
+    DriverJson out = DriverJson::object();
+    out["z"] = r.z;
+    out["speed"] = r.speed;
+    out["score"] = r.score;
+    out["numberScore"] = r.numberScore;
+    out["pending"] = r.pending;
+    return out;
+}
+}  // namespace
 
 void AddGamePlayState(DriverExtensions& extensions) {
     extensions.AddStateProvider("match", gameplay::kSceneName, [](DriverJson& state) {
         const gameplay::MatchStatus m = gameplay::ReadMatchStatus();
         state["phase"] = m.phase;
         state["canWalk"] = Character::canWalk;
-        DriverJson player = DriverJson::object();
-        player["z"] = m.player.z;
-        player["speed"] = m.player.speed;
-        player["score"] = m.player.score;
-        player["numberScore"] = m.player.numberScore;
-        player["pending"] = m.player.pending;
+        DriverJson player = RunnerJson(m.player);
         player["hearts"] = m.hearts;
         state["player"] = player;
-        DriverJson opponent = DriverJson::object();
-        opponent["z"] = m.opponent.z;
-        opponent["speed"] = m.opponent.speed;
-        opponent["score"] = m.opponent.score;
-        opponent["numberScore"] = m.opponent.numberScore;
-        opponent["pending"] = m.opponent.pending;
-        state["opponent"] = opponent;
+        state["opponent"] = RunnerJson(m.opponent);
         if (m.stationOpen) {
             DriverJson st = DriverJson::object();
             st["index"] = m.stationIndex;

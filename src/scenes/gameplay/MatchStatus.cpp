@@ -17,15 +17,6 @@
 namespace dressup::gameplay {
 
 namespace {
-const char* PhaseName(GameManager::GameState s) {
-    switch (s) {
-        case GameManager::GameState::wait: return "wait";
-        case GameManager::GameState::play: return "play";
-        case GameManager::GameState::end: return "end";
-    }
-    return "wait";
-}
-
 void ReadRunner(const Character* c, RunnerStatus& out) {
     if (!c) return;
     out.z = c->transform().position().z;
@@ -37,7 +28,7 @@ MatchStatus ReadMatchStatus() {
     MatchStatus m;
     if (!engine::Engine::CurrentOrNull() || !GameManager::instance) return m;
     m.inMatch = true;
-    m.phase = PhaseName(GameManager::instance->currentGameState);
+    m.phase = ::ToString(GameManager::instance->currentGameState);
     ReadRunner(CharacterManager::instance.get(), m.player);
     ReadRunner(NpcController::instance.get(), m.opponent);
     if (auto* o = CharacterOutfitManager::instance.get()) {
