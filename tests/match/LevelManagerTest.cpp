@@ -96,9 +96,7 @@ TEST(MatchGameManager, HeartBonusIsTheFirstStarSkinNotOwnedOrNone) {
     content::ScopedContent content(contenttest::LoadShipped());
     engine::Engine engine;
     engine::PlayerPrefs::Reset();
-    auto& managers = engine.CreateGameObject("managers");
-    managers.AddComponent<DataManager>();
-    managers.AddComponent<GlobalConfig>();
+    contenttest::AddConfigManagers(engine);
     auto& skins = content->dataShopSkinScriptable.skinItems;
 
     auto bonusOfANewMatch = [&] {
@@ -123,9 +121,7 @@ TEST(MatchGameManager, APhaseChangesOnlyThroughItsTwoOperations) {
     content::ScopedContent content(contenttest::LoadShipped());
     engine::Engine engine;
     engine::PlayerPrefs::Reset();
-    auto& managers = engine.CreateGameObject("managers");
-    managers.AddComponent<DataManager>();
-    managers.AddComponent<GlobalConfig>();
+    contenttest::AddConfigManagers(engine);
     auto& game = engine.CreateGameObject("gameManager").AddComponent<GameManager>();
     engine.RunFrames(3);
     EXPECT_EQ(game.currentGameState, GameManager::GameState::wait);
@@ -144,9 +140,7 @@ TEST(MatchManagers, ASecondManagerOfAKindRemovesItsOwnObject) {
     engine.CreateGameObject("levels2").AddComponent<LevelManager>();
     auto& game1 = engine.CreateGameObject("game1").AddComponent<GameManager>();
     engine.CreateGameObject("game2").AddComponent<GameManager>();
-    auto& managers = engine.CreateGameObject("managers");
-    managers.AddComponent<DataManager>();
-    managers.AddComponent<GlobalConfig>();
+    contenttest::AddConfigManagers(engine);
     engine.RunFrames(2);
     EXPECT_EQ(LevelManager::instance.get(), &first);
     EXPECT_EQ(GameManager::instance.get(), &game1);

@@ -62,15 +62,7 @@ struct MatchUiFixture {
         static int counter = 0;
         const std::string name = "MatchUiTest" + std::to_string(++counter);
         engine.sceneManager().registry().Register(name, [this](engine::Scene& scene) {
-            auto& managers = scene.CreateGameObject("Managers");
-            managers.AddComponent<DataManager>();
-            managers.AddComponent<GlobalConfig>();
-            managers.AddComponent<GameManager>();
-            auto& levelManager = managers.AddComponent<LevelManager>();
-            if (!levels.empty()) {
-                levelManager.levelsData.clear();
-                for (auto& l : levels) levelManager.levelsData.emplace_back(l.get());
-            }
+            matchtest::AddMatchManagers(scene, levels);
             dressup::BuildMatchManagers(scene);
             dressup::BuildMatchUi(scene);
             auto& player = scene.CreateGameObject("Player");

@@ -48,6 +48,20 @@ inline std::unique_ptr<Cards> Level(const std::array<int, 3>& points, std::vecto
     return card;
 }
 
+// The "Managers" object of a match scene: DataManager, GlobalConfig, GameManager and
+// LevelManager, whose table `levels` replaces when not empty.
+inline void AddMatchManagers(engine::Scene& scene, const std::vector<std::unique_ptr<Cards>>& levels) {
+    auto& managers = scene.CreateGameObject("Managers");
+    managers.AddComponent<DataManager>();
+    managers.AddComponent<GlobalConfig>();
+    managers.AddComponent<GameManager>();
+    auto& levelManager = managers.AddComponent<LevelManager>();
+    if (!levels.empty()) {
+        levelManager.levelsData.clear();
+        for (auto& l : levels) levelManager.levelsData.emplace_back(l.get());
+    }
+}
+
 struct MatchRulesFixture {
     std::unique_ptr<content::ScopedContent> installed;
     engine::Engine engine;
@@ -68,15 +82,7 @@ struct MatchRulesFixture {
         static int counter = 0;
         const std::string name = "MatchRules" + std::to_string(++counter);
         engine.sceneManager().registry().Register(name, [this, extra](engine::Scene& scene) {
-            auto& managers = scene.CreateGameObject("Managers");
-            managers.AddComponent<DataManager>();
-            managers.AddComponent<GlobalConfig>();
-            managers.AddComponent<GameManager>();
-            auto& levelManager = managers.AddComponent<LevelManager>();
-            if (!levels.empty()) {
-                levelManager.levelsData.clear();
-                for (auto& l : levels) levelManager.levelsData.emplace_back(l.get());
-            }
+            AddMatchManagers(scene, levels);
             auto& audio = scene.CreateGameObject("AudioManager").AddComponent<AudioManager>();
             audio.sounds = LoadSceneSounds(engine, "gameplay");
             auto& effects = scene.CreateGameObject("EffectManager").AddComponent<EffectManagerController>();

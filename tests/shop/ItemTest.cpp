@@ -146,9 +146,7 @@ TEST(ShopItem, AFreshInstallOwnsTheFirstSkinEffectAndFinishingMove) {
     content::ScopedContent content(contenttest::LoadShipped());
     engine::Engine engine;
     engine::PlayerPrefs::Reset();
-    auto& managers = engine.CreateGameObject("managers");
-    managers.AddComponent<DataManager>();
-    managers.AddComponent<GlobalConfig>();
+    contenttest::AddConfigManagers(engine);
     const auto& cat = content->dataShopSkinScriptable;
     for (E_ITEM_CATEGORY c : {E_ITEM_CATEGORY::SKIN, E_ITEM_CATEGORY::HAT, E_ITEM_CATEGORY::EMOJI}) {
         EXPECT_EQ(cat.FirstOf(c)->GetIDUsing(), 0);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "persistence/DataManager.h"
+#include "persistence/GlobalConfig.h"
 #include "persistence/content/ContentLoader.h"
 #include "persistence/content/JsonCheck.h"
 #include "platform/Engine.h"
@@ -38,6 +40,15 @@ inline engine::Scene& BuildScene(engine::Engine& e, const std::function<void(eng
     e.sceneManager().registry().Register(name, build);
     e.sceneManager().LoadSceneNow(name);
     return e.activeScene();
+}
+
+// DataManager and GlobalConfig on one object, as a scene has them: the installed content's
+// catalogue set up and a fresh install's first items owned.
+inline engine::GameObject& AddConfigManagers(engine::Engine& e) {
+    engine::GameObject& managers = e.CreateGameObject("managers");
+    managers.AddComponent<DataManager>();
+    managers.AddComponent<GlobalConfig>();
+    return managers;
 }
 
 }  // namespace contenttest
