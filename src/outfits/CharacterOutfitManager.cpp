@@ -12,12 +12,6 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 
-namespace {
-int Points(int slot, int option) {
-    return LevelManager::instance ? LevelManager::instance->GetPointItem(slot, option) : 0;
-}
-}  // namespace
-
 void CharacterOutfitManager::Awake() {
     RegisterOwnInstance(instance, *this);
 }
@@ -37,14 +31,14 @@ void CharacterOutfitManager::changeOutfit(int index, int avataIndex, bool isRand
     _currentAvatar = avataIndex;
     currentOufitIndex = index;
     engine::Log::Error("Avatar " + std::to_string(avataIndex));
-    _currentEmojiPointItem = Points(avataIndex, index);
+    _currentEmojiPointItem = PickPoints(avataIndex, index);
     DressSlot(_currentOufitController.get(), avataIndex, index);
     SetSlotEmojiScore(PlayerEmojiController::instance.get(), avataIndex, _currentEmojiPointItem + 1);
 }
 
 void CharacterOutfitManager::updatePlayerFeedbackProgress() {
     if (currentOufitIndex < 0) return;
-    const int points = Points(_currentAvatar, currentOufitIndex);
+    const int points = PickPoints(_currentAvatar, currentOufitIndex);
     _currentPointItem = points;
     if (auto hearts = HeartController::Instance()) hearts->AddHeart(points);
     numberScore.push_back(points);
@@ -56,5 +50,5 @@ void CharacterOutfitManager::updatePlayerFeedbackProgress() {
 }
 
 int CharacterOutfitManager::getScorevalue() const {
-    return numberScore.size() < 4 ? outfitScoreVal : outfitScoreVal - 10;
+    return OutfitScore(numberScore, outfitScoreVal);
 }

@@ -6,12 +6,6 @@
 #include "outfits/OwnInstance.h"
 #include "platform/Random.h"
 
-namespace {
-int Points(int slot, int option) {
-    return LevelManager::instance ? LevelManager::instance->GetPointItem(slot, option) : 0;
-}
-}  // namespace
-
 void NpcOutfitController::Awake() {
     RegisterOwnInstance(instance, *this);
 }
@@ -28,13 +22,13 @@ void NpcOutfitController::changeOutfit(int slot) {
     selectedItem = engine::Random::Range(0, 3);
     // Gloves go straight to the set, as the player's gloves do: no base garment is hidden.
     DressSlot(_currentOufitController.get(), slot, selectedItem);
-    _currentPointItem = Points(slot, selectedItem);
+    _currentPointItem = PickPoints(slot, selectedItem);
     SetSlotEmojiScore(EmojiController::instance.get(), slot, _currentPointItem + 1);
 }
 
 void NpcOutfitController::updateNpcOutfitProgress() {
     if (selectedItem < 0) return;
-    const int points = Points(itemIndex, selectedItem);
+    const int points = PickPoints(itemIndex, selectedItem);
     _currentPointItem = points;
     numberScore.push_back(points);
     outfitScore += points;
@@ -43,5 +37,5 @@ void NpcOutfitController::updateNpcOutfitProgress() {
 }
 
 int NpcOutfitController::getOutfitScore() const {
-    return numberScore.size() < 4 ? outfitScore : outfitScore - 10;
+    return OutfitScore(numberScore, outfitScore);
 }

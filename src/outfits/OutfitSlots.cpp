@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/LevelManager.h"
 #include "outfits/EmojiScoreDisplay.h"
 #include "outfits/OutfitController.h"
 #include "platform/Log.h"
@@ -56,6 +57,14 @@ void SetSlotEmojiScore(EmojiScoreDisplay* display, int slot, int emojiScore) {
         default:
             break;
     }
+}
+
+int PickPoints(int slot, int option) {
+    return LevelManager::instance ? LevelManager::instance->GetPointItem(slot, option) : 0;
+}
+
+int OutfitScore(const std::vector<int>& scoredPicks, int sum) {
+    return scoredPicks.size() < 4 ? sum : sum - 10;
 }
 
 engine::Ref<OutfitController> PickLevelOutfit(const std::vector<engine::Ref<OutfitController>>& list, int level,

@@ -16,6 +16,12 @@ void DressSlot(OutfitController* outfit, int slot, int option);
 // other slots have no face.
 void SetSlotEmojiScore(EmojiScoreDisplay* display, int slot, int emojiScore);
 
+// The points of option `option` of `slot` in the level being played (0 without a LevelManager).
+int PickPoints(int slot, int option);
+
+// A keeper's outfit score: the sum of its scored picks, minus 10 from four picks on.
+int OutfitScore(const std::vector<int>& scoredPicks, int sum);
+
 // The level's entry of a per-level outfit list. A level the list does not have (a template
 // with fewer levels than the content) falls back to entry 0 with a warning naming `owner`;
 // an empty list gives an absent controller, and picks then dress nothing.
