@@ -8,6 +8,12 @@
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+int StoredLevelIndex(std::size_t levelCount) {
+    if (levelCount == 0) return 0;
+    const std::int32_t stored = engine::PlayerPrefs::GetInt(LevelManager::KeyCurrentLevelIndex, 0);
+    return StoredIndexOrFirst(LevelManager::KeyCurrentLevelIndex, stored, levelCount);
+}
+
 LevelManager::LevelManager() {
     if (content::GameContent* installed = content::InstalledContentOrNull())
         for (const auto& card : installed->levelsData) levelsData.emplace_back(card.get());
@@ -19,8 +25,7 @@ void LevelManager::Start() { levelName = getConceptName(); }
 
 int LevelManager::getCurrentLevelIndex() const {
     ENGINE_ASSERT(!levelsData.empty(), "LevelManager has no levels: install the content before building the scene");
-    const std::int32_t stored = engine::PlayerPrefs::GetInt(KeyCurrentLevelIndex, 0);
-    return StoredIndexOrFirst(KeyCurrentLevelIndex, stored, levelsData.size());
+    return StoredLevelIndex(levelsData.size());
 }
 
 Cards& LevelManager::getCurrentLevelData() const {

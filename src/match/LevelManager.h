@@ -2,12 +2,17 @@
 // The level table and the queries every match part asks about the current level. Every
 // query reads the stored "CurrentLevelIndex" at each call and works on the effective level
 // index: the stored index when it lies in the table, otherwise 0 (the first level).
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "match/Cards.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+
+// The stored "CurrentLevelIndex" when it lies in 0..levelCount-1, otherwise 0 (with one
+// warning); 0 for an empty table. For builders that work on the installed content's table.
+int StoredLevelIndex(std::size_t levelCount);
 
 class LevelManager : public engine::Component {
 public:

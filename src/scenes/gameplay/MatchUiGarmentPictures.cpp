@@ -5,9 +5,7 @@
 #include "art/Canvas.h"
 #include "art/Color.h"
 #include "match/LevelManager.h"
-#include "persistence/StoredIndex.h"
 #include "persistence/content/GameContent.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace dressup::matchui {
@@ -112,9 +110,7 @@ art::Image Draw(const content::GarmentLook& look) {
 void RegisterLevelGarmentPictures(engine::SpriteLibrary& library) {
     const content::GameContent* installed = content::InstalledContentOrNull();
     if (!installed || installed->levelsData.empty()) return;
-    const int level = StoredIndexOrFirst(LevelManager::KeyCurrentLevelIndex,
-                                         engine::PlayerPrefs::GetInt(LevelManager::KeyCurrentLevelIndex, 0),
-                                         installed->levelsData.size());
+    const int level = StoredLevelIndex(installed->levelsData.size());
     const Cards& card = *installed->levelsData[static_cast<std::size_t>(level)];
     for (int slot = 0; slot < content::kOutfitSlotCount; ++slot) {
         const auto* pictures = card.pictures(slot);

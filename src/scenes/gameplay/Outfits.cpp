@@ -13,11 +13,9 @@
 #include "outfits/CharacterOutfitManager.h"
 #include "outfits/NpcOutfitController.h"
 #include "outfits/OutfitFeedbackControllers.h"
-#include "persistence/StoredIndex.h"
 #include "persistence/content/GameContent.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/gameplay/OutfitsRig.h"
 
@@ -67,10 +65,7 @@ void BuildRunnerOutfits(engine::GameObject& runnerRoot, bool isPlayer) {
     engine::Scene& scene = runnerRoot.scene();
     const content::GameContent* installed = content::InstalledContentOrNull();
     const std::size_t count = installed ? installed->levelsData.size() : 0;
-    const int current =
-        count == 0 ? 0
-                   : StoredIndexOrFirst(LevelManager::KeyCurrentLevelIndex,
-                                        engine::PlayerPrefs::GetInt(LevelManager::KeyCurrentLevelIndex, 0), count);
+    const int current = StoredLevelIndex(count);
     const art::Skeleton skeleton = art::MakeSkeleton(art::MetricsForBuild("average"));
     const auto rest = art::BoneMatrices(skeleton, art::Pose());
 
