@@ -23,7 +23,11 @@ SoundListResult ReadSoundList(engine::Engine& engine, std::string_view text, std
                                {"volume", "volumeVariance", "pitch", "pitchVariance", "loop"});
             Sound s;
             s.name = entry.Field("name").String(1, 64);
-            const std::string clipName = entry.Field("clip").String(1, 128);
+            const content::Node clip = entry.Field("clip");
+            const std::string clipName = clip.String(1, 128);
+            // The name is joined to the sounds folder: it must not lead out of it.
+            if (clipName.find_first_of("/\\") != std::string::npos || clipName == "." || clipName == "..")
+                clip.Fail("must be a file name in the sounds folder, without a folder part");
             const float length = entry.Field("length").Float(0.0f, 3600.0f);
             if (auto v = entry.OptionalField("volume")) s.volume = v->Float(0.0f, 1.0f);
             if (auto v = entry.OptionalField("volumeVariance")) s.volumeVariance = v->Float(0.0f, 1.0f);

@@ -137,6 +137,8 @@ TEST(AudioSoundList, FaultsNameTheFileThePlaceAndTheRule) {
         {"[{\"name\":\"A\",\"clip\":\"a.wav\",\"length\":1,\"volume\":2}]", "sounds_x.json: /0/volume"},
         {"{\"name\":1}", "sounds_x.json: /"},
         {"[", "sounds_x.json: offset"},
+        {"[{\"name\":\"A\",\"clip\":\"../a.wav\",\"length\":1}]", "sounds_x.json: /0/clip"},
+        {"[{\"name\":\"A\",\"clip\":\"/etc/a.wav\",\"length\":1}]", "without a folder part"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
