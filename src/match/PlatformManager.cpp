@@ -5,11 +5,15 @@
 #include "match/Cards.h"
 #include "match/LevelManager.h"
 #include "match/MidPlatformController.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 void PlatformManager::Start() {
     currentPlatformPos = glm::vec3(0.0f);
+    ENGINE_ASSERT(
+        LevelManager::instance,
+        "PlatformManager lays the current level's stations: add a LevelManager to the match scene in its builder");
     const Cards& level = LevelManager::instance->getCurrentLevelData();
     const std::vector<int>& items = level.items;
     platformCount = static_cast<int>(items.size());
