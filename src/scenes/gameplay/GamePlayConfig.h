@@ -23,12 +23,16 @@ inline constexpr glm::vec3 kTriggerSize{kPlatformWidth + 2.0f, 2.0f, 0.5f};
 inline constexpr glm::vec3 kOpponentShowPos{1.0f, 0.0f, -1.0f};
 inline constexpr glm::vec3 kPlayerShowPos{-1.0f, 0.0f, -1.0f};
 inline constexpr glm::vec3 kJudgesDesk{0.0f, 0.0f, -4.0f};
+// Where the outcome cameras look: the two runners at the finish line.
+inline constexpr glm::vec3 kOutcomeFocus{0.0f, 1.1f, 2.4f};
 
 // ---- runners: the opponent waits at its spawn; the player runs up beside it. The line-up
-// point lies past the opponent's depth minus 0.5, so the line-up always ends.
-inline constexpr glm::vec3 kPlayerSpawn{-1.0f, 0.0f, -10.0f};
-inline constexpr glm::vec3 kOpponentSpawn{1.0f, 0.0f, -6.0f};
-inline constexpr glm::vec3 kPlayerLineUp{-1.0f, 0.0f, -4.0f};
+// point lies past the opponent's depth minus 0.5, so the line-up always ends. The player
+// walks on the right: its strike turns it to -90 degrees, towards the opponent, whose
+// knock-off sends it out to the left (x = -10).
+inline constexpr glm::vec3 kPlayerSpawn{1.0f, 0.0f, -10.0f};
+inline constexpr glm::vec3 kOpponentSpawn{-1.0f, 0.0f, -6.0f};
+inline constexpr glm::vec3 kPlayerLineUp{1.0f, 0.0f, -4.0f};
 static_assert(kPlayerLineUp.z > kOpponentSpawn.z - 0.5f, "the line-up point must lie past the opponent's depth - 0.5");
 inline constexpr glm::vec3 kRunnerColliderCenter{0.0f, 0.9f, 0.0f};
 inline constexpr glm::vec3 kRunnerColliderSize{0.5f, 1.8f, 0.5f};
@@ -52,6 +56,6 @@ inline constexpr glm::vec3 kPresentLookAt{0.0f, 1.1f, 0.0f};
 inline constexpr glm::vec3 kBackOffset{0.0f, 4.0f, -9.0f};
 inline constexpr glm::vec3 kBackWinOffset{3.5f, 3.0f, -7.0f};
 inline constexpr float kCameraFov = 55.0f;
-inline constexpr float kDefaultBlend = 0.8f;
+inline constexpr float kDefaultBlend = 0.5f;
 
 }  // namespace dressup::gameplay

@@ -6,6 +6,7 @@
 #include "match/MidPlatformController.h"
 #include "platform/Engine.h"
 #include "platform/fx/ParticleEffect.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/gameplay/ChildObject.h"
 #include "scenes/gameplay/GamePlayConfig.h"
@@ -64,6 +65,12 @@ engine::Prefab EndPlatformTemplate() {
                 finish.characterPos.emplace_back(&Child(root, "characterPos1", kPlayerShowPos));
                 Trigger(root, "finishConcept", "finishConcept", kFinishConceptTrigger, kTriggerSize);
                 Trigger(root, "Finish", "Finish", kFinishTrigger, kTriggerSize);
+                // The outcome cameras (built with the scene, before the runway) look at the
+                // runners standing at the finish line.
+                engine::GameObject& focus = Child(root, "outcomeFocus", kOutcomeFocus);
+                for (const char* name : {"cameraBack", "cameraBackWin"})
+                    if (engine::GameObject* cam = root.scene().Find(name))
+                        if (auto* v = cam->GetComponent<engine::VirtualCamera>()) v->lookAt = focus;
                 engine::GameObject& desk = Child(root, "judgesDesk", kJudgesDesk);
                 BuildJudgesSigns(desk);
                 const glm::vec4 colours[][2] = {{{1.0f, 0.35f, 0.6f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f}},
