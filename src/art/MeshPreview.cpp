@@ -142,9 +142,9 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
         sp *= sp;                          // ^2
         const float s5 = sp * sp * std::sqrt(sp);  // ^5
         const float s10 = s5 * s5, s20 = s10 * s10;
-        const float spec = s20 * s20 * 0.18f;   // ^40
+        const float specular = s20 * s20 * 0.18f;   // ^40
         glm::vec3 c = color[k] * (style.ambient + (1.0f - style.ambient) * toon);
-        c += glm::vec3(style.rim * rimT + spec);
+        c += glm::vec3(style.rim * rimT + specular);
         color[k] = glm::clamp(c, 0.0f, 1.0f);
     }
 
