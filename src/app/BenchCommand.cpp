@@ -39,6 +39,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--json]\n"
+    "       (--msaa -1, the default, is what play uses: 4 samples on a GPU, none on a software rasteriser)\n"
     "       dressup bench headless [--frames N] [--scene NAME] [--json]\n"
     "  window    draw N frames (default 300) in a window of W x H (default 540 x 960) and report the time\n"
     "            to the first drawn frame, median frame time, CPU per frame and peak memory\n"
@@ -49,7 +50,7 @@ struct BenchArgs {
     int frames = 300;
     int width = 540;
     int height = 960;
-    int msaa = 4;
+    int msaa = -1;  // automatic, as `play`
     std::string scene;
     bool json = false;
 };
@@ -93,7 +94,7 @@ bool Parse(const std::vector<std::string>& args, BenchArgs& b) {
         } else if (a == "--height") {
             if (!number("--height", 64, 8192, b.height)) return false;
         } else if (a == "--msaa") {
-            if (!number("--msaa", 0, 16, b.msaa)) return false;
+            if (!number("--msaa", -1, 16, b.msaa)) return false;
         } else if (a == "--scene") {
             const std::string* v = value("--scene");
             if (!v) return false;
@@ -169,10 +170,13 @@ void Report(const BenchArgs& b, const nlohmann::ordered_json& r) {
         return;
     }
     if (b.mode == "window") {
-        std::printf("bench window: scene %s, %dx%d, %d frames, msaa %d, %s\n", r["scene"].get<std::string>().c_str(),
-                    b.width, b.height, b.frames, b.msaa, r["gl"].get<std::string>().c_str());
-        std::printf("first frame: %.1f ms after process start (%.1f ms after the command started)\n",
-                    r["firstFrameMsSinceProcessStart"].get<double>(), r["firstFrameMs"].get<double>());
+        std::printf("bench window: scene %s, %dx%d, %d frames, %d samples, %s\n", r["scene"].get<std::string>().c_str(),
+                    b.width, b.height, b.frames, r["msaa"].get<int>(), r["gl"].get<std::string>().c_str());
+        std::printf("first frame: %.1f ms after process start (%.1f ms after the command started: window %.1f, "
+                    "scene load %.1f, first step %.1f, first draw %.1f)\n",
+                    r["firstFrameMsSinceProcessStart"].get<double>(), r["firstFrameMs"].get<double>(),
+                    r["windowReadyMs"].get<double>(), r["sceneLoadMs"].get<double>(), r["firstStepMs"].get<double>(),
+                    r["firstDrawMs"].get<double>());
     } else {
         std::printf("bench headless: scene %s, %d frames\n", r["scene"].get<std::string>().c_str(), b.frames);
     }
@@ -180,6 +184,8 @@ void Report(const BenchArgs& b, const nlohmann::ordered_json& r) {
                 r["frameP95Ms"].get<double>(), r["frameMeanMs"].get<double>());
     std::printf("cpu per frame: %.3f ms (all threads)\n", r["cpuPerFrameMs"].get<double>());
     std::printf("peak RSS: %.1f MiB\n", r["peakRssMiB"].get<double>());
+    if (r.contains("triangles"))
+        std::printf("last frame: %d draw calls, %d mesh triangles\n", r["drawCalls"].get<int>(), r["triangles"].get<int>());
 }
 
 void FrameFigures(const std::vector<double>& frameMs, double cpuMs, nlohmann::ordered_json& r) {
@@ -245,9 +251,12 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
         std::fprintf(stderr, "dressup bench: no scene named \"%s\"\n", scene.c_str());
         return 1;
     }
+    const double windowMs = Ms(Clock::now() - commandStart);
     engine.sceneManager().LoadSceneNow(scene);
+    const double loadMs = Ms(Clock::now() - commandStart) - windowMs;
     frontend.PumpEvents();
     engine.StepFixed();
+    const double stepMs = Ms(Clock::now() - commandStart) - windowMs - loadMs;
     frontend.RenderFrame();
     const double firstMs = Ms(Clock::now() - commandStart);
     const double firstSinceStart = MsSinceProcessStart();
@@ -269,12 +278,17 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     r["width"] = b.width;
     r["height"] = b.height;
     r["frames"] = b.frames;
-    r["msaa"] = b.msaa;
+    r["msaa"] = frontend.window().samples();
     r["gl"] = frontend.window().description();
     r["firstFrameMs"] = firstMs;
     r["firstFrameMsSinceProcessStart"] = firstSinceStart;
+    r["windowReadyMs"] = windowMs;     // start-up, window, GL context, renderer, sound output
+    r["sceneLoadMs"] = loadMs;         // building the scene (the game's own art and objects)
+    r["firstStepMs"] = stepMs;         // the scene's first frame of game code (its Starts)
+    r["firstDrawMs"] = firstMs - windowMs - loadMs - stepMs;  // the first draw (uploads, glyphs)
     FrameFigures(frames, cpuMs, r);
     r["drawCalls"] = frontend.timing().drawCalls;
+    r["triangles"] = frontend.timing().triangles;
     frontend.Shutdown();
     Report(b, r);
     return 0;

@@ -169,6 +169,7 @@ void DesktopFrontend::RenderFrame() {
     }
     timing_.lastRenderMs = Seconds(SDL_GetPerformanceCounter() - start) * 1000.0;
     timing_.drawCalls = renderer_->drawCalls();
+    timing_.triangles = renderer_->sceneStats().triangles;
     window_.Swap();
     ++timing_.framesDrawn;
 }

@@ -35,7 +35,7 @@ struct DesktopOptions {
     int height = 960;
     std::string title = "Dress Up Runway";
     bool vsync = true;
-    int msaa = 4;
+    int msaa = -1;                  // -1: 4 samples on a GPU, none on a software rasteriser
     bool hidden = false;
     bool audio = true;              // false: no sound output at all (benchmarks)
     const char* audioDevice = nullptr;
@@ -57,6 +57,7 @@ struct FrameTiming {
     double lastRenderMs = 0.0;  // CPU time spent in the last RenderFrame (until swap)
     long long framesDrawn = 0;
     int drawCalls = 0;
+    int triangles = 0;  // of meshes in the last frame, after culling
 };
 
 class DesktopFrontend {

@@ -31,6 +31,12 @@ void DesktopRenderer::Draw(Engine& engine, int width, int height, long long fram
     scene_.Draw(ctx);
     ui_.Draw(ctx);
     if (frame % 300 == 0) meshes_.Sweep(frame);
+    // After the first frames, a little time per frame finishes what was deferred: pictures
+    // not drawn yet and the coarse levels of big meshes.
+    if (drawn_++ > 0) {
+        atlas_.WarmUp(0.002);
+        meshes_.Refine(0.003);
+    }
 }
 
 void DesktopRenderer::Shutdown() {

@@ -36,6 +36,7 @@ private:
     QuadBatch quads_;
     SceneRenderer scene_;
     UiRenderer ui_;
+    long long drawn_ = 0;
 };
 
 }  // namespace engine

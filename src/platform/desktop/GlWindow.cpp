@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/desktop/GlApi.h"
@@ -14,6 +16,20 @@ bool DisplayAvailable() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+
+namespace {
+
+// Without a GPU render node (or when asked for software GL) the context will be a software
+// rasteriser: no need to try multisampling first.
+bool LikelySoftwareGl() {
+    if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && std::string(sw) != "0") return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+}
+
+}  // namespace
 
 GlWindow::~GlWindow() { Close(); }
 
@@ -76,16 +92,37 @@ bool GlWindow::Open(const WindowOptions& options, std::string* error) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a touch screen drives the same pointer
+    const auto str = [](GLenum e) {
+        const GLubyte* s = gl::GetString(e);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    const bool autoMsaa = options.msaa < 0;
+    int wanted = autoMsaa ? (LikelySoftwareGl() ? 0 : 4) : (options.msaa > 1 ? options.msaa : 0);
     std::string why;
     bool ok = false;
-    // ES first with multisampling, then without, then the desktop core profile.
-    const int msaaTries[2] = {options.msaa > 1 ? options.msaa : 0, 0};
-    for (bool es : {true, false}) {
-        for (int i = 0; i < 2 && !ok; ++i) {
-            if (i == 1 && msaaTries[0] == 0) break;
-            ok = TryCreate(options, es, msaaTries[i], &why);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ok = false;
+        // ES first with multisampling, then without, then the desktop core profile.
+        const int msaaTries[2] = {wanted, 0};
+        for (bool es : {true, false}) {
+            for (int i = 0; i < 2 && !ok; ++i) {
+                if (i == 1 && msaaTries[0] == 0) break;
+                ok = TryCreate(options, es, msaaTries[i], &why);
+                if (ok) samples_ = msaaTries[i];
+            }
+            if (ok) break;
         }
-        if (ok) break;
+        if (!ok) break;
+        const std::string renderer = str(GL_RENDERER);
+        software_ = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+                    renderer.find("SwiftShader") != std::string::npos;
+        // Automatic multisampling is for GPUs: on a software rasteriser start again without.
+        if (!(autoMsaa && software_ && samples_ > 1)) break;
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        context_ = nullptr;
+        window_ = nullptr;
+        wanted = 0;
     }
     if (!ok) {
         if (error) *error = why;
@@ -93,10 +130,6 @@ bool GlWindow::Open(const WindowOptions& options, std::string* error) {
         return false;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    const auto str = [](GLenum e) {
-        const GLubyte* s = gl::GetString(e);
-        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
-    };
     description_ = str(GL_VERSION) + " / " + str(GL_RENDERER);
     RefreshSize();
     return true;

@@ -12,7 +12,9 @@ struct WindowOptions {
     int height = 960;
     std::string title = "Dress Up Runway";
     bool vsync = true;
-    int msaa = 4;           // samples; 0 or 1: none (falls back to none when refused)
+    // Samples: 0 or 1 none, -1 automatic (4 on a GPU; none on a software rasteriser, where
+    // each sample costs as much as a pixel). Falls back to none when refused.
+    int msaa = -1;
     bool hidden = false;    // tests and benchmarks may keep the window off screen
     bool resizable = true;
 };
@@ -44,6 +46,8 @@ public:
     bool isEs() const { return es_; }
     // "OpenGL ES 3.2 Mesa ... / llvmpipe", for the log and the bench report.
     const std::string& description() const { return description_; }
+    bool softwareRenderer() const { return software_; }
+    int samples() const { return samples_; }
 
 private:
     bool TryCreate(const WindowOptions& options, bool es, int msaa, std::string* error);
@@ -54,6 +58,8 @@ private:
     bool videoStarted_ = false;
     int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
     std::string description_;
+    bool software_ = false;
+    int samples_ = 0;
 };
 
 // True when a display server is reachable (X11 or Wayland variables set).

@@ -1,6 +1,7 @@
 #include "platform/desktop/MeshCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -74,6 +75,8 @@ const GpuMesh* MeshCache::Get(const MeshHandle& mesh, long long frame) {
         gl::GenBuffers(1, &e.vbo);
         gl::GenBuffers(1, &e.ibo);
     }
+    // First as it is, so a new scene draws at once; its parts and coarse levels follow
+    // between frames (Refine).
     gl::BindVertexArray(e.vao);
     gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
@@ -81,6 +84,13 @@ const GpuMesh* MeshCache::Get(const MeshHandle& mesh, long long frame) {
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
     gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                    mesh->indices.data(), GL_STATIC_DRAW);
+    MeshPart whole;
+    whole.centre = (mesh->boundsMin() + mesh->boundsMax()) * 0.5f;
+    whole.radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f;
+    whole.lod[0] = whole.lod[1] = whole.lod[2] = {0, static_cast<std::uint32_t>(mesh->indices.size())};
+    e.parts.assign(1, whole);
+    e.refined = mesh->indices.size() / 3 < kLodAbove;  // nothing to gain for small meshes
+    if (!e.refined) refineQueue_.push_back(mesh);
     BindVertexLayout();
     gl::BindVertexArray(0);
     e.indexCount = static_cast<GLsizei>(mesh->indices.size());
@@ -89,6 +99,34 @@ const GpuMesh* MeshCache::Get(const MeshHandle& mesh, long long frame) {
     e.winding = Winding(*mesh);
     ++uploads_;
     return &e;
+}
+
+int MeshCache::Refine(double budgetSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    int done = 0;
+    while (!refineQueue_.empty()) {
+        MeshHandle mesh = refineQueue_.front().lock();
+        refineQueue_.pop_front();
+        if (!mesh) continue;
+        auto it = entries_.find(mesh.get());
+        if (it == entries_.end()) continue;
+        GpuMesh& e = it->second;
+        if (e.refined || e.version != mesh->version || e.indexCount == 0 || e.source.lock() != mesh) continue;
+        const PreparedMesh prepared = PrepareMesh(*mesh);
+        gl::BindVertexArray(e.vao);
+        gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(prepared.vertices.size() * sizeof(Vertex)),
+                       prepared.vertices.data(), GL_STATIC_DRAW);
+        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(prepared.indices.size() * sizeof(std::uint32_t)),
+                       prepared.indices.data(), GL_STATIC_DRAW);
+        gl::BindVertexArray(0);
+        e.parts = prepared.parts;
+        e.refined = true;
+        ++done;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
+    }
+    return done;
 }
 
 void MeshCache::Release(GpuMesh& m) {
@@ -110,6 +148,7 @@ void MeshCache::Sweep(long long frame, long long idleFrames) {
 }
 
 void MeshCache::Clear() {
+    refineQueue_.clear();
     if (gl::DeleteBuffers)
         for (auto& [key, m] : entries_) Release(m);
     entries_.clear();

@@ -1,13 +1,17 @@
 #pragma once
-// GPU copies of CPU meshes, uploaded on first draw and again when a mesh's version changes.
+// GPU copies of CPU meshes, uploaded on first draw and again when a mesh's version changes;
+// big meshes are refined between frames into culled parts with coarse levels (MeshLod.h).
 // Entries are keyed by the mesh's address and hold a weak handle, so a mesh that is freed
 // (and an address that is reused) never draws stale buffers; dead entries are released by
 // `Sweep`.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/desktop/GlApi.h"
+#include "platform/desktop/MeshLod.h"
 #include "platform/render/Mesh.h"
 
 namespace engine {
@@ -25,6 +29,9 @@ struct GpuMesh {
     // How the triangles turn against their vertex normals: +1 all outward by the right-hand
     // rule, -1 all inward, 0 mixed (then drawn without back-face culling).
     int winding = 0;
+    // Spatial parts with their levels of detail (one part for most meshes; see MeshLod.h).
+    std::vector<MeshPart> parts;
+    bool refined = false;  // parts and levels made (or not worth making)
 };
 
 class MeshCache {
@@ -36,6 +43,10 @@ public:
 
     // The GPU mesh for `mesh`, uploading it if new or changed; null for an empty mesh.
     const GpuMesh* Get(const MeshHandle& mesh, long long frame);
+    // Splits and makes the coarse levels of meshes uploaded as they were, for about
+    // `budgetSeconds` (between frames); returns how many were done.
+    int Refine(double budgetSeconds);
+    std::size_t refinePending() const { return refineQueue_.size(); }
     // Releases the buffers of meshes that are gone or unused for `idleFrames` frames.
     void Sweep(long long frame, long long idleFrames = 600);
     void Clear();
@@ -48,6 +59,7 @@ public:
 private:
     static void Release(GpuMesh& m);
     std::unordered_map<const Mesh*, GpuMesh> entries_;
+    std::deque<std::weak_ptr<const Mesh>> refineQueue_;
     std::size_t uploads_ = 0;
 };
 

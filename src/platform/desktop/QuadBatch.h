@@ -35,7 +35,7 @@ struct QuadFill {
 class QuadBatch {
 public:
     static constexpr int MaxQuads = 4096;    // per batch
-    static constexpr int RingQuads = 16384;  // in the ring (a batch always fits)
+    static constexpr int RingQuads = 8192;   // in the ring (a batch always fits)
 
     QuadBatch() = default;
     ~QuadBatch();

@@ -166,6 +166,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     const ViewState& view = ctx.view;
     RenderRegistry& reg = ctx.engine.system<RenderRegistry>();
     const Frustum frustum(view.viewProj);
+    const float pxPerUnitAtOne = static_cast<float>(view.height) * 0.5f / std::tan(glm::radians(view.fovY) * 0.5f);
 
     gl::Viewport(0, 0, view.width, view.height);
 
@@ -215,6 +216,12 @@ void SceneRenderer::Draw(RenderContext& ctx) {
             continue;
         }
         const float depth = glm::dot(centre - view.position, view.forward);
+        // A mesh smaller than a pixel on screen (a far flower, a judge's earring) would cost
+        // its every vertex for nothing.
+        if (depth > radius && radius * pxPerUnitAtOne < depth * 0.6f) {
+            ++stats_.meshesCulled;
+            continue;
+        }
         if (r.color.w < 0.999f) blended.push_back({BlendItem::Mesh, depth, r.layer, &r, model, gpu});
         else opaque.push_back({&r, gpu, model, depth});
     }
@@ -262,7 +269,35 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         gl::Uniform4f(prog.uColor, r.color.x, r.color.y, r.color.z, r.color.w);
         gl::Uniform1f(prog.uUnlit, r.unlit ? 1.0f : 0.0f);
         gl::BindVertexArray(gpu.vao);
-        gl::DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        // Each part in view at the level of detail its size on screen asks for; neighbouring
+        // ranges go in one call.
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const bool onePart = gpu.parts.size() == 1;
+        std::uint32_t runStart = 0, runCount = 0;
+        const auto flushRun = [&] {
+            if (runCount == 0) return;
+            gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
+                             reinterpret_cast<void*>(static_cast<std::size_t>(runStart) * sizeof(std::uint32_t)));
+            stats_.triangles += static_cast<int>(runCount / 3);
+            runCount = 0;
+        };
+        for (const MeshPart& part : gpu.parts) {
+            const glm::vec3 centre = glm::vec3(model * glm::vec4(part.centre, 1.0f));
+            const float radius = part.radius * scale;
+            const float depth = glm::dot(centre - view.position, view.forward);
+            // A single-part mesh was culled whole already; parts of split meshes are culled here.
+            if (!onePart && (!frustum.Sphere(centre, radius) || (depth > radius && radius * pxPerUnitAtOne < depth * 0.6f))) {
+                flushRun();
+                continue;
+            }
+            const float radiusPx = depth > radius ? radius * pxPerUnitAtOne / depth : 1e9f;
+            const LodRange& range = part.lod[static_cast<std::size_t>(ChooseLod(radiusPx))];
+            if (runCount > 0 && runStart + runCount != range.firstIndex) flushRun();
+            if (runCount == 0) runStart = range.firstIndex;
+            runCount += range.indexCount;
+        }
+        flushRun();
         ++stats_.meshesDrawn;
     };
     for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);
@@ -333,7 +368,6 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         return a.order < b.order;
     });
 
-    const float pxPerUnitAtOne = static_cast<float>(view.height) * 0.5f / std::tan(glm::radians(view.fovY) * 0.5f);
     bool meshMode = false;
     for (const BlendItem& item : blended) {
         if (item.kind == BlendItem::Mesh) {

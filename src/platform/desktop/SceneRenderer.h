@@ -24,6 +24,7 @@ struct SceneStats {
     int texts = 0;
     int particles = 0;
     int shadows = 0;
+    int triangles = 0;  // of meshes, after culling
 };
 
 struct RenderContext {

@@ -45,74 +45,75 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
-uniform vec3 uLightDir;     // towards the light
-uniform vec3 uLightColor;   // colour times intensity
-uniform vec3 uAmbient;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
 uniform vec3 uCamPos;
 uniform vec3 uFog;          // start, end, on (0 or 1)
-uniform float uUnlit;
 uniform vec4 uUvRect;       // atlas region: u0, v0, u1, v1
+out vec3 vWorld;
+out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out float vFog;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vec4 base = aColor * uColor;
-    vec3 toCam = uCamPos - w.xyz;
-    float dist = length(toCam);
-    vec3 c = base.rgb;
-    if (uUnlit < 0.5) {
-        vec3 n = normalize(uNormalMatrix * aNormal);
-        vec3 v = toCam / max(dist, 1e-4);
-        float ndl = dot(n, uLightDir);
-        float wrap = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
-        wrap = wrap * wrap * (3.0 - 2.0 * wrap) * 0.85 + wrap * 0.15;
-        // Hemisphere ambient: sky light from above, a warm bounce from below.
-        vec3 hemi = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-        vec3 diffuse = base.rgb * (uAmbient * hemi * 0.9 + uLightColor * wrap * 0.68);
-        vec3 h = normalize(uLightDir + v);
-        float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.16 * smoothstep(0.0, 0.2, ndl);
-        float r = 1.0 - max(dot(n, v), 0.0);
-        float rim = r * r * r * 0.18;
-        c = diffuse + uLightColor * spec + uSkyColor * rim * (0.3 + 0.7 * wrap);
-        // A soft shoulder instead of a hard clip: bright colours keep their hue.
-        vec3 over = max(c - 0.82, 0.0);
-        c = min(c, 0.82) + 0.18 * (1.0 - exp(-over / 0.18));
-    }
-    vColor = vec4(c, base.a);
-    float f = uFog.z > 0.5 ? clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) : 0.0;
+    vWorld = w.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor * uColor;
+    float f = uFog.z > 0.5 ? clamp((length(uCamPos - w.xyz) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) : 0.0;
     vFog = f * f * (3.0 - 2.0 * f);
     vUv = mix(uUvRect.xy, uUvRect.zw, vec2(clamp(aUv.x, 0.0, 1.0), 1.0 - clamp(aUv.y, 0.0, 1.0)));
     gl_Position = uViewProj * w;
 }
 )";
 
-const char* const kMeshFragment = R"(
-in vec4 vColor;
-in vec2 vUv;
-in float vFog;
-out vec4 fragColor;
-uniform vec3 uFogColor;
-void main() {
-    fragColor = vec4(mix(vColor.rgb, uFogColor, vFog) * vColor.a, vColor.a);
-}
-)";
+// The lighting, shared by both mesh fragment programs.
+#define DRESSUP_MESH_LIGHTING                                                                  \
+    "uniform vec3 uLightDir;\n"    /* towards the light */                                    \
+    "uniform vec3 uLightColor;\n"  /* colour times intensity */                               \
+    "uniform vec3 uAmbient;\n"                                                                \
+    "uniform vec3 uSkyColor;\n"                                                               \
+    "uniform vec3 uGroundColor;\n"                                                            \
+    "uniform vec3 uCamPos;\n"                                                                 \
+    "uniform vec3 uFogColor;\n"                                                               \
+    "uniform float uUnlit;\n"                                                                 \
+    "vec3 shade(vec3 base) {\n"                                                               \
+    "    if (uUnlit > 0.5) return base;\n"                                                    \
+    "    vec3 n = normalize(vNormal);\n"                                                      \
+    "    vec3 v = normalize(uCamPos - vWorld);\n"                                             \
+    "    float ndl = dot(n, uLightDir);\n"                                                    \
+    "    float wrap = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);\n"                                  \
+    "    wrap = wrap * wrap * (3.0 - 2.0 * wrap) * 0.85 + wrap * 0.15;\n"                     \
+    /* Hemisphere ambient: sky light from above, a warm bounce from below. */                 \
+    "    vec3 hemi = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);\n"                        \
+    "    vec3 c = base * (uAmbient * hemi * 0.9 + uLightColor * wrap * 0.68);\n"              \
+    "    float s = max(dot(n, normalize(uLightDir + v)), 0.0);\n"                             \
+    "    s *= s; s *= s; s *= s; s *= s; s *= s;\n" /* the 32nd power, in five products */    \
+    "    c += uLightColor * s * 0.16 * clamp(ndl * 5.0, 0.0, 1.0);\n"                         \
+    "    float r = 1.0 - max(dot(n, v), 0.0);\n"                                              \
+    "    c += uSkyColor * r * r * r * 0.18 * (0.3 + 0.7 * wrap);\n"                           \
+    /* A soft shoulder instead of a hard clip: bright colours keep their hue. */              \
+    "    vec3 over = max(c - 0.82, 0.0);\n"                                                   \
+    "    return min(c, 0.82) + 0.18 * over / (over + 0.18);\n"                                \
+    "}\n"
 
-const char* const kMeshTexturedFragment = R"(
-in vec4 vColor;
-in vec2 vUv;
-in float vFog;
-out vec4 fragColor;
-uniform sampler2D uTex;
-uniform vec3 uFogColor;
-void main() {
-    vec4 t = texture(uTex, vUv);   // premultiplied
-    vec3 c = mix(vColor.rgb * t.rgb, uFogColor * t.a, vFog);
-    fragColor = vec4(c * vColor.a, vColor.a * t.a);
-}
-)";
+const char* const kMeshFragment =
+    "in vec3 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nin vec2 vUv;\nin float vFog;\nout vec4 fragColor;\n"
+    DRESSUP_MESH_LIGHTING
+    "void main() {\n"
+    "    vec3 c = mix(shade(vColor.rgb), uFogColor, vFog);\n"
+    "    fragColor = vec4(c * vColor.a, vColor.a);\n"
+    "}\n";
+
+const char* const kMeshTexturedFragment =
+    "in vec3 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nin vec2 vUv;\nin float vFog;\nout vec4 fragColor;\n"
+    "uniform sampler2D uTex;\n"
+    DRESSUP_MESH_LIGHTING
+    "void main() {\n"
+    "    vec4 t = texture(uTex, vUv);\n"  /* premultiplied */
+    "    vec3 base = t.a > 0.0 ? vColor.rgb * t.rgb / t.a : vColor.rgb;\n"
+    "    vec3 c = mix(shade(base), uFogColor, vFog);\n"
+    "    float a = vColor.a * t.a;\n"
+    "    fragColor = vec4(c * a, a);\n"
+    "}\n";
 
 const char* const kQuadVertex = R"(
 layout(location = 0) in vec3 aPos;

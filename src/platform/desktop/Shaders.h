@@ -2,8 +2,9 @@
 // GLSL bodies of the renderer's programs, shared by OpenGL ES 3.0 and OpenGL 3.3 core (the
 // version line is added when they are built, see GlShader). They are kept lean per pixel:
 // on a software rasteriser every instruction of a fragment shader runs for every pixel
-// whatever its branches, so lighting, fog and the sky gradient are worked out per vertex
-// and the fragment shaders mostly sample and blend.
+// whatever its branches, and vertices are shaded on one thread while pixels spread over
+// all of them: so meshes are lit per pixel with cheap maths (no pow, no exp), the sky and
+// fog are worked out per vertex, and quads mostly sample and blend.
 namespace engine::shaders {
 
 // The sky: a grid over the screen whose vertices carry the gradient by view direction and
@@ -11,8 +12,8 @@ namespace engine::shaders {
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
-// Lit meshes: wrapped diffuse key light, hemisphere ambient, soft specular and rim, a soft
-// highlight shoulder and fog, per vertex; an optional texture per pixel.
+// Lit meshes: wrapped diffuse key light, hemisphere ambient, soft specular and rim and a
+// soft highlight shoulder per pixel; fog per vertex; an optional texture.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;          // untextured: colour and fog only
 extern const char* const kMeshTexturedFragment;

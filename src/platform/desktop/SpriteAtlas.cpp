@@ -1,6 +1,7 @@
 #include "platform/desktop/SpriteAtlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -16,6 +17,7 @@ void SpriteAtlas::Clear() {
     pages_.clear();
     entries_.clear();
     white_ = dot_ = blob_ = AtlasRegion{};
+    pending_.clear();
     syncedRevision_ = 0;
     syncedLibrary_ = nullptr;
 }
@@ -115,10 +117,12 @@ AtlasRegion SpriteAtlas::PackBuiltin(int w, int h, const std::vector<std::uint8_
 void SpriteAtlas::EnsureBuiltins(std::size_t texelsWanted) {
     if (white_.texture) return;
     if (pages_.empty()) {
-        // The first page fits what the library holds now (with room to spare), up to the
-        // largest page size: small scenes keep a small texture.
+        // The first page fits what the library holds now (with room to spare), up to
+        // FirstPageMax: small scenes keep a small texture, and a big one starts at once (a
+        // page costs its size in memory clearing); later pages come as pictures need them.
         int size = MinPageSize;
-        while (size < PageSize && static_cast<std::size_t>(size) * static_cast<std::size_t>(size) < texelsWanted * 3 / 2)
+        while (size < FirstPageMax &&
+               static_cast<std::size_t>(size) * static_cast<std::size_t>(size) < texelsWanted * 3 / 2)
             size *= 2;
         NewPage(size);
     }
@@ -183,33 +187,67 @@ bool SpriteAtlas::Pack(const SpriteImage& image, Entry& entry) {
 void SpriteAtlas::Sync(const SpriteLibrary& library) {
     if (syncedLibrary_ == &library && syncedRevision_ == library.revision() && white_.texture) return;
     if (syncedLibrary_ && syncedLibrary_ != &library) Clear();  // another engine's pictures: start over
-    std::size_t texels = 96 * 96 * 2;  // the renderer's own pictures
-    for (const SpriteImage* image : library.all())
-        texels += static_cast<std::size_t>(Align4(image->width + 2 * Padding)) * static_cast<std::size_t>(Align4(image->height + 2 * Padding));
-    EnsureBuiltins(texels);
+    if (!white_.texture) {
+        std::size_t texels = 96 * 96 * 2;  // the renderer's own pictures
+        for (const SpriteImage* image : library.all())
+            texels += static_cast<std::size_t>(Align4(image->width + 2 * Padding)) *
+                      static_cast<std::size_t>(Align4(image->height + 2 * Padding));
+        EnsureBuiltins(texels);
+    }
+    // New and replaced pictures wait until they are first drawn (or warmed up).
     for (const SpriteImage* image : library.all()) {
         auto it = entries_.find(image->name);
         if (it != entries_.end() && it->second.version == image->version) continue;
-        Entry& e = entries_[image->name];
-        if (it != entries_.end() && e.region.width == image->width && e.region.height == image->height) {
-            // Same size: overwrite in place.
-            Upload(pages_[static_cast<std::size_t>(e.page)], e.x, e.y, image->width, image->height, image->rgba.data());
-            e.version = image->version;
-            e.region.options = image->options;
-            continue;
-        }
-        if (!Pack(*image, e)) {
-            Log::Warning("sprite \"" + image->name + "\" does not fit a texture page; drawn as a plain shape");
-            entries_.erase(image->name);
-        }
+        pending_.push_back(image->name);
     }
     syncedLibrary_ = &library;
     syncedRevision_ = library.revision();
 }
 
-const AtlasRegion* SpriteAtlas::Find(std::string_view name) const {
+const AtlasRegion* SpriteAtlas::Resolve(const SpriteImage& image) {
+    auto it = entries_.find(image.name);
+    if (it != entries_.end() && it->second.version == image.version) return &it->second.region;
+    if (it != entries_.end() && it->second.region.width == image.width && it->second.region.height == image.height) {
+        // Replaced by a picture of the same size: overwrite in place.
+        Entry& e = it->second;
+        Upload(pages_[static_cast<std::size_t>(e.page)], e.x, e.y, image.width, image.height, image.rgba.data());
+        e.version = image.version;
+        e.region.options = image.options;
+        ++uploads_;
+        return &e.region;
+    }
+    Entry& e = entries_[image.name];
+    if (!Pack(image, e)) {
+        Log::Warning("sprite \"" + image.name + "\" does not fit a texture page; drawn as a plain shape");
+        entries_.erase(image.name);
+        return nullptr;
+    }
+    ++uploads_;
+    return &e.region;
+}
+
+const AtlasRegion* SpriteAtlas::Find(std::string_view name) {
     auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second.region;
+    const SpriteImage* image = syncedLibrary_ ? syncedLibrary_->Find(name) : nullptr;
+    if (!image) return it == entries_.end() ? nullptr : &it->second.region;
+    if (it != entries_.end() && it->second.version == image->version) return &it->second.region;
+    return Resolve(*image);
+}
+
+int SpriteAtlas::WarmUp(double budgetSeconds) {
+    if (!syncedLibrary_ || pending_.empty()) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    int done = 0;
+    while (!pending_.empty()) {
+        const std::string name = std::move(pending_.back());
+        pending_.pop_back();
+        if (const SpriteImage* image = syncedLibrary_->Find(name)) {
+            Resolve(*image);
+            ++done;
+        }
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
+    }
+    return done;
 }
 
 }  // namespace engine

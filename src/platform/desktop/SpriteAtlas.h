@@ -1,8 +1,10 @@
 #pragma once
-// GPU pages of the SpriteLibrary's pictures: packed with padding and edge extrusion,
+// GPU pages of the SpriteLibrary's pictures, uploaded when first drawn (and the rest a few
+// at a time between frames, `WarmUp`), so a scene with many pictures starts at once: packed
+// with padding and edge extrusion,
 // premultiplied alpha, with two mip levels made on the CPU for just the uploaded blocks (a
 // software rasteriser would otherwise rebuild the mips of a whole page at every change).
-// The first page is sized to the pictures there are at the first sync. A picture added
+// The first page is sized to the pictures there are at the first sync (up to FirstPageMax). A picture added
 // or replaced after start is packed into the pages on the next `Sync`. Page 0 also holds the
 // renderer's own pictures: plain white (untextured quads share the batch of textured ones),
 // a soft glowing dot (particles) and a soft blob (shadows).
@@ -29,8 +31,9 @@ struct AtlasRegion {
 
 class SpriteAtlas {
 public:
-    static constexpr int PageSize = 2048;  // largest page (a bigger picture gets a page of its own)
+    static constexpr int PageSize = 1024;  // later pages (a bigger picture gets a page of its own)
     static constexpr int MinPageSize = 512;
+    static constexpr int FirstPageMax = 1024;
     static constexpr int Padding = 4;      // texels around every picture; blocks align to 4 texels
 
     SpriteAtlas() = default;
@@ -38,10 +41,15 @@ public:
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Uploads what the library gained or changed since the last call.
+    // Notes what the library gained or changed since the last call.
     void Sync(const SpriteLibrary& library);
-    // The region of a picture, or null when the name is not packed.
-    const AtlasRegion* Find(std::string_view name) const;
+    // The region of a picture (uploading it now if it is new or changed), or null when the
+    // library has no picture of that name.
+    const AtlasRegion* Find(std::string_view name);
+    // Uploads waiting pictures for about `budgetSeconds`; returns how many.
+    int WarmUp(double budgetSeconds);
+    std::size_t pendingCount() const { return pending_.size(); }
+    std::size_t uploads() const { return uploads_; }
     // A white texel block: tint it for plain shapes.
     const AtlasRegion& white() const { return white_; }
     const AtlasRegion& dot() const { return dot_; }
@@ -67,6 +75,7 @@ private:
 
     Page& NewPage(int size);
     bool Pack(const SpriteImage& image, Entry& entry);
+    const AtlasRegion* Resolve(const SpriteImage& image);
     // Writes a picture whose top-left texel goes to (x, y) of the page, with its padding
     // (x and y are Padding past a 4-aligned block corner).
     void Upload(Page& page, int x, int y, int w, int h, const std::uint8_t* rgba);
@@ -77,6 +86,8 @@ private:
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
     AtlasRegion white_, dot_, blob_;
     std::uint64_t syncedRevision_ = 0;
+    std::vector<std::string> pending_;
+    std::size_t uploads_ = 0;
     const SpriteLibrary* syncedLibrary_ = nullptr;
 };
 
