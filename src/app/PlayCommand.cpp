@@ -11,6 +11,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "scenes/PreviewScene.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/MatchDemo.h"
 
 #ifdef DRESSUP_HAS_DESKTOP
 #include "platform/desktop/DesktopFrontend.h"
@@ -44,6 +46,14 @@ int RunHeadless(const GlobalOptions& options) {
     engine.sceneManager().LoadSceneNow(scene);
     std::printf("headless: scene %s, seed %llu, step %.4f s\n", scene.c_str(), options.seed, options.dt);
     const auto start = std::chrono::steady_clock::now();
+    if (scene == gameplay::kSceneName && !std::getenv("DRESSUP_PLAY_SECONDS")) {
+        // A demonstration match: a simulated player, its course printed as it goes.
+        const int status = gameplay::RunMatchDemo(engine, options.seed, stdout);
+        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("headless: %.1f s of game time in %lld frames (%.2f s real)\n", engine.time().time,
+                    engine.time().frameCount, real);
+        return status;
+    }
     engine.RunSeconds(seconds);
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("headless: scene %s ran %.1f s of game time in %lld frames (%.2f s real)\n",
