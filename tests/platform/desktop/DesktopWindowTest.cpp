@@ -2,12 +2,16 @@
 // drawn with the sky, the ground, an object and the UI where they belong, a button is hit
 // by a synthetic mouse click at its pixel and shows its pressed look while held, a
 // screenshot is written, and the preview scene's button reacts to a click.
+//
+// Each test runs its window in a child process that ends with _exit: the GL driver keeps
+// thread-local allocations of its own that a sanitizer build's leak check would report.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "XvfbDisplay.h"
@@ -85,6 +89,35 @@ class DesktopWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!display_.available()) GTEST_SKIP() << display_.why();
+        GTEST_FLAG_SET(death_test_style, "fast");
+    }
+
+    // Runs `body` with an engine and an open window, in a child process; the test fails
+    // with the child's messages when any expectation in it fails.
+    void InWindow(const std::function<void()>& body) {
+        EXPECT_EXIT(
+            {
+                Open();
+                if (!HasFailure()) body();
+                frontend_.reset();
+                engine_.reset();
+                ReportChildFailures();
+                ::_exit(HasFailure() ? 1 : 0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    // A death test's child keeps its failures to itself: print them for the parent's report.
+    static void ReportChildFailures() {
+        const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < r->total_part_count(); ++i) {
+            const ::testing::TestPartResult& part = r->GetTestPartResult(i);
+            if (part.failed())
+                std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?", part.line_number(),
+                             part.message());
+        }
+        std::fflush(nullptr);
+    }
+    void Open() {
         engine_ = std::make_unique<engine::Engine>();
         engine_->sceneManager().registry().Register("WindowTest", BuildWindowTestScene);
         dressup::RegisterPreviewScene(engine_->sceneManager().registry());
@@ -97,11 +130,6 @@ protected:
         o.audio = false;
         std::string error;
         ASSERT_TRUE(frontend_->Init(o, &error)) << error;
-    }
-    void TearDown() override {
-        if (frontend_) frontend_->Shutdown();
-        frontend_.reset();
-        engine_.reset();
     }
 
     void Frame() {
@@ -156,6 +184,10 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
 
+    void Draws();
+    void Clicks();
+    void PreviewClick();
+
     desktoptest::XvfbDisplay display_;
     std::filesystem::path dir_ = std::filesystem::temp_directory_path();
     std::unique_ptr<engine::Engine> engine_;
@@ -173,6 +205,18 @@ std::string Show(const Rgb& c) {
 }
 
 TEST_F(DesktopWindow, DrawsSkyGroundObjectSpriteAndUiWhereTheyBelong) {
+    InWindow([&] { Draws(); });
+}
+
+TEST_F(DesktopWindow, ASyntheticClickAtTheButtonsPixelPressesIt) {
+    InWindow([&] { Clicks(); });
+}
+
+TEST_F(DesktopWindow, ThePreviewScenesButtonAnswersAClick) {
+    InWindow([&] { PreviewClick(); });
+}
+
+void DesktopWindow::Draws() {
     engine_->sceneManager().LoadSceneNow("WindowTest");
     for (int i = 0; i < 3; ++i) Frame();
     const std::string shot = (dir_ / ("dressup-window-test-" + std::to_string(::getpid()) + ".png")).string();
@@ -201,7 +245,7 @@ TEST_F(DesktopWindow, DrawsSkyGroundObjectSpriteAndUiWhereTheyBelong) {
     std::filesystem::remove(shot);
 }
 
-TEST_F(DesktopWindow, ASyntheticClickAtTheButtonsPixelPressesIt) {
+void DesktopWindow::Clicks() {
     engine_->sceneManager().LoadSceneNow("WindowTest");
     Frame();
     auto* button = engine_->Find("Canvas/btnTest")->GetComponent<engine::Button>();
@@ -230,7 +274,7 @@ TEST_F(DesktopWindow, ASyntheticClickAtTheButtonsPixelPressesIt) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(DesktopWindow, ThePreviewScenesButtonAnswersAClick) {
+void DesktopWindow::PreviewClick() {
     engine::LogCapture log;
     engine_->sceneManager().LoadSceneNow(dressup::kPreviewSceneName);
     for (int i = 0; i < 2; ++i) Frame();
