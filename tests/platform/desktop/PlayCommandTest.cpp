@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefs.h"
 
 namespace {
 
@@ -49,16 +51,22 @@ TEST(PlayCommand, WithoutADisplayItSaysSoAndFails) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
-TEST(PlayCommand, HeadlessItPlaysTheSceneAndPrintsItsCourse) {
-    ScopedEnv display("DISPLAY", nullptr), seconds("DRESSUP_PLAY_SECONDS", "1.5");
+TEST(PlayCommand, HeadlessItPlaysAMatchAndPrintsItsCourse) {
+    ScopedEnv display("DISPLAY", nullptr), seconds("DRESSUP_PLAY_SECONDS", nullptr);
     dressup::GlobalOptions o = Options();
     o.headless = true;
     testing::internal::CaptureStdout();
     const int rc = dressup::RunPlay(o, {});
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(rc, 0);
-    EXPECT_NE(out.find("headless: scene"), std::string::npos) << out;
-    EXPECT_NE(out.find("ran 1.5 s of game time"), std::string::npos) << out;
+    EXPECT_EQ(rc, 0) << out;
+    for (const char* line : {"headless: scene GamePlay", "phase play", "station 1 opens", "player scores",
+                             "the finish show begins", "the judges choose", "headless: the player"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+    // The demonstration plays on a throw-away copy of the progress: the end of the match (which
+    // stores the count of losses in a row) left the player's file alone.
+    engine::InstallPrefsFile(o.dataDir);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("KeyNumberLose"));
+    engine::PlayerPrefs::Reset();
     std::filesystem::remove_all(o.dataDir);
 }
 
