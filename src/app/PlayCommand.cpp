@@ -1,27 +1,20 @@
 // `dressup play`: the game in a window (the desktop build), or, asked with --headless, a
-// headless demonstration that prints its course: a whole match played by the best picks
-// (on a throw-away copy of the progress), or the preview scene while the match scene is
-// missing. Without a display and without --headless it says so in one line and exits 1.
+// headless demonstration that prints its course: a whole match played by a simulated player
+// (gameplay::RunMatchDemo, on a throw-away copy of the progress), or the preview scene while
+// the match scene is missing. Without a display and without --headless it says so in one line and exits 1.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "app/Commands.h"
 #include "app/Startup.h"
-#include "platform/Component.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/MatchAutoplay.h"
-#include "scenes/gameplay/MatchStatus.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/MatchDemo.h"
 
 #ifdef DRESSUP_HAS_DESKTOP
 #include "platform/desktop/DesktopFrontend.h"
@@ -33,8 +26,8 @@ namespace dressup {
 namespace {
 
 // DRESSUP_PLAY_SECONDS ends the run after that many seconds (scripts, smoke tests); unset
-// or not a positive number: the window stays until closed, a headless match may take up to
-// 240 s of game time and the headless preview runs 20 s.
+// or not a positive number: the window stays until closed and the headless preview runs
+// 20 s (a headless match runs to its result).
 // DRESSUP_PLAY_SCREENSHOT names a PNG to write of the window's last frame.
 double PlaySeconds(double fallback) {
     const char* raw = std::getenv("DRESSUP_PLAY_SECONDS");
@@ -48,55 +41,6 @@ double PlaySeconds(double fallback) {
     return v;
 }
 
-const char* SlotName(int slot) {
-    static const char* names[] = {"top", "shoes", "skirt or dress", "hair", "trousers", "glasses", "necklace", "gloves"};
-    return slot >= 0 && slot < 8 ? names[slot] : "?";
-}
-
-std::string Join(const std::vector<int>& v) {
-    std::string out;
-    for (int x : v) out += (out.empty() ? "" : " ") + std::to_string(x);
-    return out;
-}
-
-// Prints what changes in the match, frame by frame, as the demonstration's course.
-class CoursePrinter : public engine::Component {
-public:
-    void LateUpdate() override {
-        const gameplay::MatchStatus m = gameplay::ReadMatchStatus();
-        if (!m.inMatch) return;
-        const auto say = [&](const std::string& text) {
-            std::printf("%6.1f s  %s\n", engine::Time::timeSinceLevelLoad(), text.c_str());
-        };
-        if (first_ || m.phase != last_.phase) say("phase " + m.phase);
-        if (m.stationOpen && (!last_.stationOpen || m.stationIndex != last_.stationIndex))
-            say("station " + std::to_string(m.stationIndex + 1) + " opens: " + SlotName(m.stationSlot) +
-                ", the three options are worth " + Join(m.points));
-        if (!m.stationOpen && last_.stationOpen) say("station closes");
-        if (m.player.numberScore.size() > last_.player.numberScore.size())
-            say("player scores " + std::to_string(m.player.numberScore.back()) + " (outfit score " +
-                std::to_string(m.player.score) + ", hearts " + std::to_string(m.hearts) + ")");
-        if (m.opponent.numberScore.size() > last_.opponent.numberScore.size())
-            say("rival scores " + std::to_string(m.opponent.numberScore.back()) + " (outfit score " +
-                std::to_string(m.opponent.score) + ")");
-        if (m.finishStarted && !last_.finishStarted) say("the finish show begins");
-        if (!m.winner.empty() && m.winner != last_.winner)
-            say("the judges choose the " + std::string(m.winner == "player" ? "player" : "rival") + " (" +
-                std::to_string(m.player.score) + " to " + std::to_string(m.opponent.score) + ")");
-        if (m.resultShown && !last_.resultShown) {
-            std::string views;
-            for (const std::string& v : m.shown) views += (views.empty() ? "" : ", ") + v;
-            say("result: " + views);
-        }
-        last_ = m;
-        first_ = false;
-    }
-
-private:
-    gameplay::MatchStatus last_;
-    bool first_ = true;
-};
-
 int RunHeadless(const GlobalOptions& options) {
     engine::Engine engine(MakeEngineOptions(options));
     if (!Boot(engine, options)) return 1;
@@ -107,17 +51,10 @@ int RunHeadless(const GlobalOptions& options) {
     if (scene == gameplay::kSceneName) {
         // A demonstration leaves the player's saved progress alone.
         engine::PlayerPrefs::Reset();
-        engine.CreateGameObject("CoursePrinter").AddComponent<CoursePrinter>();
-        gameplay::MatchAutoplay player(engine, gameplay::PickPolicy::Best, options.seed);
-        const gameplay::MatchOutcome o = player.Play(PlaySeconds(240.0));
+        const int rc = gameplay::RunMatchDemo(engine, options.seed, stdout);
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!o.finished) {
-            std::printf("headless: the match did not finish in time (%.1f s of game time)\n", engine.time().time);
-            return 1;
-        }
-        std::printf("headless: the player %s, %d to %d, %d hearts, %.1f s of game time (%.2f s real)\n",
-                    o.won ? "won" : "lost", o.playerScore, o.opponentScore, o.hearts, o.seconds, real);
-        return 0;
+        std::printf("headless: the match took %.1f s of game time (%.2f s real)\n", engine.time().time, real);
+        return rc;
     }
     const double seconds = PlaySeconds(20.0);
     engine.RunSeconds(seconds);

@@ -59,8 +59,8 @@ TEST(PlayCommand, HeadlessItPlaysAMatchAndPrintsItsCourse) {
     const int rc = dressup::RunPlay(o, {});
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0) << out;
-    for (const char* line : {"headless: scene GamePlay", "phase play", "station 1 opens", "player scores",
-                             "the finish show begins", "the judges choose", "headless: the player"})
+    for (const char* line : {"headless: scene GamePlay", "the match starts", "station 1:", "scored: player",
+                             "finish line", " view; ", "headless: the match took"})
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
     // The demonstration plays on a throw-away copy of the progress: the end of the match (which
     // stores the count of losses in a row) left the player's file alone.
