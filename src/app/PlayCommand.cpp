@@ -14,7 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/MatchDemo.h"
 
 #ifdef DRESSUP_HAS_DESKTOP
 #include "platform/desktop/DesktopFrontend.h"
