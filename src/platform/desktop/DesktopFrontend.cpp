@@ -118,7 +118,6 @@ void DesktopFrontend::Shutdown() {
 
 bool DesktopFrontend::PumpEvents() {
     if (!window_.isOpen()) return false;
-    if (input_) input_->BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -135,6 +134,10 @@ bool DesktopFrontend::PumpEvents() {
         }
         if (input_) input_->Handle(e);
     }
+    // A resize among the events: the UI lays out for the new size before the next step, so
+    // the pointer events just queued hit where they were aimed.
+    window_.RefreshSize();
+    if (input_) input_->BeginFrame();
     return !quit_;
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Takes one event; true when it was an input event.
     bool Handle(const SDL_Event& event);
-    // Once per frame before the events: keeps the UI's screen size in step with the window.
+    // Once per frame after the events: keeps the UI's screen size in step with the window.
     void BeginFrame();
 
     static std::optional<Key> MapKey(SDL_Keycode key);

@@ -112,6 +112,55 @@ TEST_F(DesktopWindow, ThePreviewScenesButtonAnswersAClick) {
     InWindow([&] { PreviewClick(); });
 }
 
+TEST_F(DesktopWindow, AfterAResizeTheCanvasScalesAndAClickStillHits) {
+    InWindow([&] {
+        engine_->sceneManager().LoadSceneNow("WindowTest");
+        Frame();
+        SDL_SetWindowSize(frontend_->window().sdl(), 360, 640);
+        // The window manager of a virtual display answers at once or after a few events.
+        for (int i = 0; i < 20 && frontend_->window().pixelHeight() != 640; ++i) {
+            SDL_Delay(10);
+            Frame();
+        }
+        ASSERT_EQ(frontend_->window().pixelWidth(), 360);
+        ASSERT_EQ(frontend_->window().pixelHeight(), 640);
+        EXPECT_EQ(engine_->system<engine::UiSystem>().screenSize(), glm::vec2(360.0f, 640.0f));
+        auto* button = engine_->Find("Canvas/btnTest")->GetComponent<engine::Button>();
+        int clicks = 0;
+        button->onClick += [&] { ++clicks; };
+        const glm::vec2 at = WindowPointOf("Canvas/btnTest");
+        // The button keeps its place on the 1080x1920 canvas, now at a third of the scale: its
+        // middle 300 canvas units above the bottom is 100 pixels up.
+        EXPECT_NEAR(at.y, 640.0f - 100.0f, 3.0f);
+        const Rgb c = At(Capture(), PixelOf(at));
+        EXPECT_TRUE(c.r > 200 && c.g > 160 && c.b < 90) << Show(c);
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        Frame();
+        EXPECT_EQ(clicks, 1);
+    });
+}
+
+TEST_F(DesktopWindow, F12WritesAScreenshotOfTheFrame) {
+    InWindow([&] {
+        engine_->sceneManager().LoadSceneNow("WindowTest");
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(frontend_->window().sdl());
+        e.key.keysym.sym = SDLK_F12;
+        e.key.keysym.scancode = SDL_SCANCODE_F12;
+        e.key.state = SDL_PRESSED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        Frame();
+        int pngs = 0;
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(ShotDir(), ec))
+            if (f.path().extension() == ".png" && std::filesystem::file_size(f.path()) > 1000) ++pngs;
+        EXPECT_EQ(pngs, 1);
+        std::filesystem::remove_all(ShotDir());
+    });
+}
+
 void DesktopWindow::Draws() {
     engine_->sceneManager().LoadSceneNow("WindowTest");
     for (int i = 0; i < 3; ++i) Frame();

@@ -40,6 +40,8 @@ protected:
 
     // Makes the engine (with its scenes registered) for a test; the default is bare.
     virtual void MakeEngine() { engine_ = std::make_unique<engine::Engine>(); }
+    // The folder F12 writes to.
+    std::filesystem::path ShotDir() const { return dir_ / ("dressup-shots-" + std::to_string(::getpid())); }
 
     // Runs `body` with an engine and an open window, in a child process; the test fails
     // with the child's messages when any expectation in it fails.
@@ -75,6 +77,7 @@ protected:
         o.vsync = false;
         o.msaa = 0;
         o.audio = false;
+        o.screenshotDir = ShotDir().string();
         std::string error;
         ASSERT_TRUE(frontend_->Init(o, &error)) << error;
     }
