@@ -72,8 +72,10 @@ int QuantisedPx(float px) {
 
 bool SceneRenderer::Init(std::string* error) {
     if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    if (!BuildMeshProgram(meshPlain_, "mesh", shaders::kMeshFragment, error)) return false;
-    if (!BuildMeshProgram(meshTextured_, "textured mesh", shaders::kMeshTexturedFragment, error)) return false;
+    if (!BuildMeshProgram(meshPlain_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+    if (!BuildMeshProgram(meshTextured_, "textured mesh", shaders::kMeshTexturedVertex, shaders::kMeshTexturedFragment,
+                          error))
+        return false;
     // The sky grid: fine rows (the gradient changes fastest up and down), a few columns.
     constexpr int cols = 12, rows = 48;
     std::vector<glm::vec2> verts;
@@ -125,8 +127,9 @@ void SceneRenderer::DrawSky(const RenderContext& ctx) {
     gl::BindVertexArray(0);
 }
 
-bool SceneRenderer::BuildMeshProgram(MeshProgram& p, const char* name, const char* fragment, std::string* error) {
-    if (!p.shader.Build(name, shaders::kMeshVertex, fragment, error)) return false;
+bool SceneRenderer::BuildMeshProgram(MeshProgram& p, const char* name, const char* vertex, const char* fragment,
+                                     std::string* error) {
+    if (!p.shader.Build(name, vertex, fragment, error)) return false;
     p.uModel = p.shader.Uniform("uModel");
     p.uNormal = p.shader.Uniform("uNormalMatrix");
     p.uColor = p.shader.Uniform("uColor");

@@ -54,7 +54,7 @@ private:
         GlShader shader;
         int uModel = -1, uNormal = -1, uColor = -1, uUnlit = -1, uUvRect = -1;
     };
-    bool BuildMeshProgram(MeshProgram& p, const char* name, const char* fragment, std::string* error);
+    bool BuildMeshProgram(MeshProgram& p, const char* name, const char* vertex, const char* fragment, std::string* error);
 
     GlShader sky_;
     MeshProgram meshPlain_, meshTextured_;  // textured only where a mesh names a sprite

@@ -36,34 +36,41 @@ void main() {
 }
 )";
 
-const char* const kMeshVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-uniform vec4 uColor;
-uniform vec3 uCamPos;
-uniform vec3 uFog;          // start, end, on (0 or 1)
-uniform vec4 uUvRect;       // atlas region: u0, v0, u1, v1
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-out float vFog;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor * uColor;
-    float f = uFog.z > 0.5 ? clamp((length(uCamPos - w.xyz) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) : 0.0;
-    vFog = f * f * (3.0 - 2.0 * f);
-    vUv = mix(uUvRect.xy, uUvRect.zw, vec2(clamp(aUv.x, 0.0, 1.0), 1.0 - clamp(aUv.y, 0.0, 1.0)));
-    gl_Position = uViewProj * w;
-}
-)";
+// Both mesh programs share this body; the textured one adds its atlas coordinates
+// (DRESSUP_TEXTURED). Fog rides in the fourth component of the world position: fewer
+// varyings make every triangle cheaper to set up.
+#define DRESSUP_MESH_VERTEX_BODY                                                                      \
+    "layout(location = 0) in vec3 aPos;\n"                                                          \
+    "layout(location = 1) in vec3 aNormal;\n"                                                       \
+    "layout(location = 2) in vec4 aColor;\n"                                                        \
+    "layout(location = 3) in vec2 aUv;\n"                                                           \
+    "uniform mat4 uModel;\n"                                                                        \
+    "uniform mat4 uViewProj;\n"                                                                     \
+    "uniform mat3 uNormalMatrix;\n"                                                                 \
+    "uniform vec4 uColor;\n"                                                                        \
+    "uniform vec3 uCamPos;\n"                                                                       \
+    "uniform vec3 uFog;\n"     /* start, end, on (0 or 1) */                                        \
+    "uniform vec4 uUvRect;\n"  /* atlas region: u0, v0, u1, v1 */                                   \
+    "out vec4 vWorld;\n"       /* xyz the position, w the fog */                                    \
+    "out vec3 vNormal;\n"                                                                           \
+    "out vec4 vColor;\n"                                                                            \
+    "#ifdef DRESSUP_TEXTURED\n"                                                                     \
+    "out vec2 vUv;\n"                                                                               \
+    "#endif\n"                                                                                      \
+    "void main() {\n"                                                                               \
+    "    vec4 w = uModel * vec4(aPos, 1.0);\n"                                                      \
+    "    float f = uFog.z > 0.5 ? clamp((length(uCamPos - w.xyz) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) : 0.0;\n" \
+    "    vWorld = vec4(w.xyz, f * f * (3.0 - 2.0 * f));\n"                                          \
+    "    vNormal = uNormalMatrix * aNormal;\n"                                                      \
+    "    vColor = aColor * uColor;\n"                                                               \
+    "#ifdef DRESSUP_TEXTURED\n"                                                                     \
+    "    vUv = mix(uUvRect.xy, uUvRect.zw, vec2(clamp(aUv.x, 0.0, 1.0), 1.0 - clamp(aUv.y, 0.0, 1.0)));\n" \
+    "#endif\n"                                                                                      \
+    "    gl_Position = uViewProj * w;\n"                                                            \
+    "}\n"
+
+const char* const kMeshVertex = DRESSUP_MESH_VERTEX_BODY;
+const char* const kMeshTexturedVertex = "#define DRESSUP_TEXTURED 1\n" DRESSUP_MESH_VERTEX_BODY;
 
 // The lighting, shared by both mesh fragment programs.
 #define DRESSUP_MESH_LIGHTING                                                                  \
@@ -78,7 +85,7 @@ void main() {
     "vec3 shade(vec3 base) {\n"                                                               \
     "    if (uUnlit > 0.5) return base;\n"                                                    \
     "    vec3 n = normalize(vNormal);\n"                                                      \
-    "    vec3 v = normalize(uCamPos - vWorld);\n"                                             \
+    "    vec3 v = normalize(uCamPos - vWorld.xyz);\n"                                         \
     "    float ndl = dot(n, uLightDir);\n"                                                    \
     "    float wrap = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);\n"                                  \
     "    wrap = wrap * wrap * (3.0 - 2.0 * wrap) * 0.85 + wrap * 0.15;\n"                     \
@@ -96,21 +103,21 @@ void main() {
     "}\n"
 
 const char* const kMeshFragment =
-    "in vec3 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nin vec2 vUv;\nin float vFog;\nout vec4 fragColor;\n"
+    "in vec4 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nout vec4 fragColor;\n"
     DRESSUP_MESH_LIGHTING
     "void main() {\n"
-    "    vec3 c = mix(shade(vColor.rgb), uFogColor, vFog);\n"
+    "    vec3 c = mix(shade(vColor.rgb), uFogColor, vWorld.w);\n"
     "    fragColor = vec4(c * vColor.a, vColor.a);\n"
     "}\n";
 
 const char* const kMeshTexturedFragment =
-    "in vec3 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nin vec2 vUv;\nin float vFog;\nout vec4 fragColor;\n"
+    "in vec4 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nin vec2 vUv;\nout vec4 fragColor;\n"
     "uniform sampler2D uTex;\n"
     DRESSUP_MESH_LIGHTING
     "void main() {\n"
     "    vec4 t = texture(uTex, vUv);\n"  /* premultiplied */
     "    vec3 base = t.a > 0.0 ? vColor.rgb * t.rgb / t.a : vColor.rgb;\n"
-    "    vec3 c = mix(shade(base), uFogColor, vFog);\n"
+    "    vec3 c = mix(shade(base), uFogColor, vWorld.w);\n"
     "    float a = vColor.a * t.a;\n"
     "    fragColor = vec4(c * a, a);\n"
     "}\n";

@@ -15,6 +15,7 @@ extern const char* const kSkyFragment;
 // Lit meshes: wrapped diffuse key light, hemisphere ambient, soft specular and rim and a
 // soft highlight shoulder per pixel; fog per vertex; an optional texture.
 extern const char* const kMeshVertex;
+extern const char* const kMeshTexturedVertex;
 extern const char* const kMeshFragment;          // untextured: colour and fog only
 extern const char* const kMeshTexturedFragment;
 
