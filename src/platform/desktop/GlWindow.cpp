@@ -103,8 +103,12 @@ bool GlWindow::Open(const WindowOptions& options, std::string* error) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         ok = false;
         // ES first with multisampling, then without, then the desktop core profile.
+        // DRESSUP_GL=core skips ES (to try the fallback on a system that has both).
         const int msaaTries[2] = {wanted, 0};
+        const char* force = std::getenv("DRESSUP_GL");
+        const bool coreOnly = force && std::string(force) == "core";
         for (bool es : {true, false}) {
+            if (es && coreOnly) continue;
             for (int i = 0; i < 2 && !ok; ++i) {
                 if (i == 1 && msaaTries[0] == 0) break;
                 ok = TryCreate(options, es, msaaTries[i], &why);

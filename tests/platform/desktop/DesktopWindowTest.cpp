@@ -85,6 +85,8 @@ void BuildWindowTestScene(engine::Scene& scene) {
 class DesktopWindow : public desktoptest::WindowTest {
 protected:
     void MakeEngine() override {
+        // (In the child: the parent's environment stays as it was.)
+        if (coreProfile_) ::setenv("DRESSUP_GL", "core", 1);
         engine_ = std::make_unique<engine::Engine>();
         engine_->sceneManager().registry().Register("WindowTest", BuildWindowTestScene);
         dressup::RegisterPreviewScene(engine_->sceneManager().registry());
@@ -92,6 +94,7 @@ protected:
     void Draws();
     void Clicks();
     void PreviewClick();
+    bool coreProfile_ = false;
 };
 
 bool Dominant(const Rgb& c, char channel) {
@@ -102,6 +105,15 @@ bool Dominant(const Rgb& c, char channel) {
 
 TEST_F(DesktopWindow, DrawsSkyGroundObjectSpriteAndUiWhereTheyBelong) {
     InWindow([&] { Draws(); });
+}
+
+// Where OpenGL ES is missing the renderer runs on a 3.3 core context: the same frame.
+TEST_F(DesktopWindow, OnTheDesktopCoreProfileTheSameShadersDrawTheSameFrame) {
+    coreProfile_ = true;
+    InWindow([&] {
+        EXPECT_NE(frontend_->window().description().find("Core"), std::string::npos) << frontend_->window().description();
+        Draws();
+    });
 }
 
 TEST_F(DesktopWindow, ASyntheticClickAtTheButtonsPixelPressesIt) {
