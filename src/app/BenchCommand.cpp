@@ -128,7 +128,7 @@ double PeakRssMiB() {
 }
 
 // Milliseconds since the process started (from /proc, 10 ms resolution), or -1.
-double MsSinceProcessStart() {
+[[maybe_unused]] double MsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
     std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const std::size_t close = all.rfind(')');

@@ -1,6 +1,8 @@
 // Sound files decode to the samples they hold (or fail with the file and the rule named),
 // and the OpenAL output either opens a device or falls back to silence with one warning,
 // while the audio core keeps the play state either way.
+// Desktop build only (DRESSUP_DESKTOP=ON).
+#ifdef DRESSUP_HAS_DESKTOP
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -190,3 +192,5 @@ TEST(DesktopAudioOutput, TheDefaultDeviceOpensOrFallsBackWithoutError) {
 }
 
 }  // namespace
+
+#endif  // DRESSUP_HAS_DESKTOP

@@ -1,5 +1,7 @@
 // The desktop services: only web and mail addresses reach the system browser, haptics fall
 // back to a log line without a controller, and the ads service counts what it is asked.
+// Desktop build only (DRESSUP_DESKTOP=ON).
+#ifdef DRESSUP_HAS_DESKTOP
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
@@ -56,3 +58,5 @@ TEST(DesktopServices, TheAdsServiceShowsNothingAndCounts) {
 }
 
 }  // namespace
+
+#endif  // DRESSUP_HAS_DESKTOP

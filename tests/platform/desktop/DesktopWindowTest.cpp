@@ -5,6 +5,8 @@
 //
 // Each test runs its window in a child process that ends with _exit: the GL driver keeps
 // thread-local allocations of its own that a sanitizer build's leak check would report.
+// Desktop build only (DRESSUP_DESKTOP=ON).
+#ifdef DRESSUP_HAS_DESKTOP
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -246,3 +248,5 @@ void DesktopWindow::PreviewClick() {
 }
 
 }  // namespace
+
+#endif  // DRESSUP_HAS_DESKTOP

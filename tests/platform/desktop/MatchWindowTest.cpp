@@ -2,6 +2,8 @@
 // the player's runner and the start panel where they belong, and a synthetic click on the
 // start panel's button starts the match. Which pixels belong to the runway and the runner
 // is told by drawing the frame again without them: what changes is theirs.
+// Desktop build only (DRESSUP_DESKTOP=ON).
+#ifdef DRESSUP_HAS_DESKTOP
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,3 +113,5 @@ void MatchWindow::DrawsAndStarts() {
 }
 
 }  // namespace
+
+#endif  // DRESSUP_HAS_DESKTOP

@@ -1,5 +1,7 @@
 // Preparing meshes for drawing: a long mesh is split into parts that keep every triangle
 // exactly once, and a dense part gets coarser levels that keep its size and its colours.
+// Desktop build only (DRESSUP_DESKTOP=ON).
+#ifdef DRESSUP_HAS_DESKTOP
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,3 +91,5 @@ TEST(MeshLod, CoarseLevelsHaveFewerTrianglesTheSameSizeAndTheirColours) {
 }
 
 }  // namespace
+
+#endif  // DRESSUP_HAS_DESKTOP

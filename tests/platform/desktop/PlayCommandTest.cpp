@@ -40,6 +40,7 @@ dressup::GlobalOptions Options() {
     return o;
 }
 
+#ifdef DRESSUP_HAS_DESKTOP
 TEST(PlayCommand, WithoutADisplayItSaysSoAndFails) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
     testing::internal::CaptureStderr();
@@ -50,6 +51,7 @@ TEST(PlayCommand, WithoutADisplayItSaysSoAndFails) {
     EXPECT_NE(err.find("--headless"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
+#endif
 
 TEST(PlayCommand, HeadlessItPlaysAMatchAndPrintsItsCourse) {
     ScopedEnv display("DISPLAY", nullptr), seconds("DRESSUP_PLAY_SECONDS", nullptr);
