@@ -33,11 +33,7 @@ double Seconds(std::uint64_t counter) {
 
 std::string FontDir() {
     namespace fs = std::filesystem;
-    std::string data;
-    try {
-        data = AppService::Current().dataPath();
-    } catch (...) {
-    }
+    const std::string data = AppService::Current().dataPath();
     if (!data.empty() && fs::exists(fs::path(data) / "fonts")) return (fs::path(data) / "fonts").string();
     return (fs::path(DRESSUP_SOURCE_DIR) / "assets" / "fonts").string();
 }

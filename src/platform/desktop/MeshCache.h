@@ -47,8 +47,9 @@ public:
     // `budgetSeconds` (between frames); returns how many were done.
     int Refine(double budgetSeconds);
     std::size_t refinePending() const { return refineQueue_.size(); }
-    // Releases the buffers of meshes that are gone or unused for `idleFrames` frames.
-    void Sweep(long long frame, long long idleFrames = 600);
+    // Releases the buffers of meshes that are gone, or unused for `idleFrames` frames (a
+    // minute: a garment taken off and tried on again soon is still there).
+    void Sweep(long long frame, long long idleFrames = 3600);
     void Clear();
     std::size_t size() const { return entries_.size(); }
     std::size_t uploads() const { return uploads_; }
