@@ -16,6 +16,7 @@
 #include "platform/services/Haptics.h"
 #include "platform/ui/Button.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/MatchAutoplay.h"
 #include "scenes/gameplay/MatchStatus.h"
 
 namespace matchtest {
@@ -56,11 +57,7 @@ struct MatchScene : ::testing::Test {
         }
         return done();
     }
-    bool Press(const std::string& name) {
-        engine::GameObject* g = engine.Find(name);
-        auto* b = g ? g->GetComponent<engine::Button>() : nullptr;
-        return b && b->Press();
-    }
+    bool Press(const std::string& name) { return dressup::gameplay::PressButton(engine, name); }
     bool Shown(const std::string& name) const { return engine.Find(name) != nullptr; }
     bool StationOpen() const { return Status().stationOpen; }
 };

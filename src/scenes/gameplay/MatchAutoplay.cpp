@@ -26,8 +26,8 @@ const char* ToString(PickPolicy policy) {
     return "best";
 }
 
-bool MatchAutoplay::PressNamed(const char* name) {
-    engine::GameObject* g = engine_.Find(name);
+bool PressButton(engine::Engine& engine, const std::string& name) {
+    engine::GameObject* g = engine.Find(name);
     if (!g) return false;
     auto* b = g->GetComponent<engine::Button>();
     return b && b->Press();
@@ -52,7 +52,7 @@ MatchOutcome MatchAutoplay::Play(double timeoutSeconds) {
     const int maxFrames = dt > 0 ? static_cast<int>(timeoutSeconds / dt) : 0;
     // The start panel's button, or, after losses in a row, the tutorial's offer.
     engine_.StepFixed();
-    if (!PressNamed("tapToPlay")) PressNamed("btnNoThank");
+    if (!PressButton(engine_, "tapToPlay")) PressButton(engine_, "btnNoThank");
     const double start = engine_.time().time;
 
     int handledStation = -1;
@@ -83,11 +83,11 @@ MatchOutcome MatchAutoplay::Play(double timeoutSeconds) {
         if (choice < 0) continue;  // idle: the time bar closes the selector
         if (!tapped && now - openedAt >= tapDelay) {
             const std::string option = "option" + std::to_string(choice);
-            PressNamed(option.c_str());
+            PressButton(engine_, option);
             tapped = true;
         } else if (tapped && now - openedAt >= applyDelay) {
             const std::string apply = "btnApplys" + std::to_string(choice);
-            PressNamed(apply.c_str());
+            PressButton(engine_, apply);
             choice = -1;
         }
     }

@@ -16,6 +16,10 @@ class Engine;
 
 namespace dressup::gameplay {
 
+// Presses the button on the first active object of that name, as a tap would; false when
+// there is none or it refuses.
+bool PressButton(engine::Engine& engine, const std::string& name);
+
 enum class PickPolicy { Best, Random, Worst, Idle };
 std::optional<PickPolicy> ParsePickPolicy(const std::string& name);
 const char* ToString(PickPolicy policy);
@@ -43,7 +47,6 @@ public:
     double applyDelay = 0.8;
 
 private:
-    bool PressNamed(const char* name);
     int Choose(const std::vector<int>& points);
 
     engine::Engine& engine_;

@@ -6,7 +6,7 @@
 #include "match/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
-#include "platform/ui/Button.h"
+#include "scenes/gameplay/MatchAutoplay.h"
 #include "scenes/gameplay/MatchStatus.h"
 
 namespace dressup::gameplay {
@@ -15,12 +15,6 @@ namespace {
 const char* const kSlotNames[] = {"top", "shoes", "skirt or dress", "hair", "trousers", "glasses", "necklace", "gloves"};
 
 const char* SlotName(int slot) { return slot >= 0 && slot < 8 ? kSlotNames[slot] : "?"; }
-
-bool Press(engine::Engine& e, const std::string& name) {
-    engine::GameObject* g = e.Find(name);
-    auto* b = g ? g->GetComponent<engine::Button>() : nullptr;
-    return b && b->Press();
-}
 }  // namespace
 
 int RunMatchDemo(engine::Engine& e, std::uint64_t seed, std::FILE* out) {
@@ -52,10 +46,10 @@ int RunMatchDemo(engine::Engine& e, std::uint64_t seed, std::FILE* out) {
         }
         if (m.stationOpen && choice >= 0) {
             if (!tapped && now() - openedAt >= 0.6) {
-                Press(e, "option" + std::to_string(choice));
+                PressButton(e, "option" + std::to_string(choice));
                 tapped = true;
             } else if (tapped && now() - openedAt >= 1.4) {
-                Press(e, "btnApplys" + std::to_string(choice));
+                PressButton(e, "btnApplys" + std::to_string(choice));
                 std::fprintf(out, "%6.2f s  tried on option %d and applied it\n", now(), choice + 1);
                 choice = -1;
             }
