@@ -1,6 +1,6 @@
 // `dressup bench`: start-up, frame and memory figures of the real program.
 //
-//   dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--json]
+//   dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--meshes N] [--json]
 //       Opens the window (run it under Xvfb on a machine without a screen), loads the scene
 //       that `play` shows, draws N frames at the fixed step without waiting for vsync, and
 //       reports the time to the first drawn frame, the median and 95th-percentile frame
@@ -30,6 +30,7 @@
 
 #ifdef DRESSUP_HAS_DESKTOP
 #include "platform/desktop/DesktopFrontend.h"
+#include "platform/desktop/DesktopRenderer.h"
 #include "platform/desktop/GlWindow.h"
 #endif
 
@@ -38,11 +39,12 @@ namespace dressup {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--json]\n"
+    "usage: dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--meshes N] [--json]\n"
     "       (--msaa -1, the default, is what play uses: 4 samples on a GPU, none on a software rasteriser)\n"
     "       dressup bench headless [--frames N] [--scene NAME] [--json]\n"
     "  window    draw N frames (default 300) in a window of W x H (default 540 x 960) and report the time\n"
     "            to the first drawn frame, median frame time, CPU per frame and peak memory\n"
+    "            (--meshes N also lists the N objects that drew the most triangles in the last frame)\n"
     "  headless  step N frames of the same scene without a window\n";
 
 struct BenchArgs {
@@ -53,6 +55,7 @@ struct BenchArgs {
     int msaa = -1;  // automatic, as `play`
     std::string scene;
     bool json = false;
+    int meshes = 0;  // list this many objects with the most triangles in the last frame
 };
 
 bool ParseInt(const std::string& text, int lo, int hi, int& out) {
@@ -99,6 +102,8 @@ bool Parse(const std::vector<std::string>& args, BenchArgs& b) {
             const std::string* v = value("--scene");
             if (!v) return false;
             b.scene = *v;
+        } else if (a == "--meshes") {
+            if (!number("--meshes", 0, 100000, b.meshes)) return false;
         } else if (a == "--json") {
             b.json = true;
         } else if (b.mode.empty() && (a == "window" || a == "headless")) {
@@ -125,6 +130,15 @@ double PeakRssMiB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;  // KiB on Linux
+}
+
+// Resident memory now (VmRSS), MiB, or -1.
+[[maybe_unused]] double RssNowMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1.0;
 }
 
 // Milliseconds since the process started (from /proc, 10 ms resolution), or -1.
@@ -183,9 +197,17 @@ void Report(const BenchArgs& b, const nlohmann::ordered_json& r) {
     std::printf("frame: median %.3f ms, p95 %.3f ms, mean %.3f ms\n", r["frameMedianMs"].get<double>(),
                 r["frameP95Ms"].get<double>(), r["frameMeanMs"].get<double>());
     std::printf("cpu per frame: %.3f ms (all threads)\n", r["cpuPerFrameMs"].get<double>());
-    std::printf("peak RSS: %.1f MiB\n", r["peakRssMiB"].get<double>());
+    if (r.contains("rssBootMiB"))
+        std::printf("peak RSS: %.1f MiB (resident after boot %.1f, window %.1f, scene load %.1f, first draw %.1f)\n",
+                    r["peakRssMiB"].get<double>(), r["rssBootMiB"].get<double>(), r["rssWindowMiB"].get<double>(),
+                    r["rssSceneMiB"].get<double>(), r["rssFirstDrawMiB"].get<double>());
+    else
+        std::printf("peak RSS: %.1f MiB\n", r["peakRssMiB"].get<double>());
     if (r.contains("triangles"))
         std::printf("last frame: %d draw calls, %d mesh triangles\n", r["drawCalls"].get<int>(), r["triangles"].get<int>());
+    if (r.contains("heaviest"))
+        for (const auto& m : r["heaviest"])
+            std::printf("  %7d  %s\n", m["triangles"].get<int>(), m["object"].get<std::string>().c_str());
 }
 
 void FrameFigures(const std::vector<double>& frameMs, double cpuMs, nlohmann::ordered_json& r) {
@@ -233,6 +255,7 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     engine::Log::SetEcho(false);  // the report is the output
     engine::Engine engine(MakeEngineOptions(options));
     if (!Boot(engine, options)) return 1;
+    const double rssBoot = RssNowMiB();
     engine::DesktopFrontend frontend(engine);
     engine::DesktopOptions d;
     d.width = b.width;
@@ -252,19 +275,23 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
         return 1;
     }
     const double windowMs = Ms(Clock::now() - commandStart);
+    const double rssWindow = RssNowMiB();
     engine.sceneManager().LoadSceneNow(scene);
     const double loadMs = Ms(Clock::now() - commandStart) - windowMs;
+    const double rssScene = RssNowMiB();
     frontend.PumpEvents();
     engine.StepFixed();
     const double stepMs = Ms(Clock::now() - commandStart) - windowMs - loadMs;
     frontend.RenderFrame();
     const double firstMs = Ms(Clock::now() - commandStart);
     const double firstSinceStart = MsSinceProcessStart();
+    const double rssFirstDraw = RssNowMiB();
 
     std::vector<double> frames;
     frames.reserve(static_cast<std::size_t>(b.frames));
     const double cpu0 = CpuSeconds();
     for (int i = 0; i < b.frames; ++i) {
+        if (b.meshes > 0 && i + 1 == b.frames) frontend.renderer()->scene().setTallying(true);
         const auto t0 = Clock::now();
         frontend.PumpEvents();
         engine.StepFixed();
@@ -287,8 +314,20 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     r["firstStepMs"] = stepMs;         // the scene's first frame of game code (its Starts)
     r["firstDrawMs"] = firstMs - windowMs - loadMs - stepMs;  // the first draw (uploads, glyphs)
     FrameFigures(frames, cpuMs, r);
+    r["rssBootMiB"] = rssBoot;
+    r["rssWindowMiB"] = rssWindow;
+    r["rssSceneMiB"] = rssScene;
+    r["rssFirstDrawMiB"] = rssFirstDraw;
     r["drawCalls"] = frontend.timing().drawCalls;
     r["triangles"] = frontend.timing().triangles;
+    if (b.meshes > 0) {
+        engine::TriangleTally tally = frontend.renderer()->scene().tally();
+        std::stable_sort(tally.begin(), tally.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+        if (tally.size() > static_cast<std::size_t>(b.meshes)) tally.resize(static_cast<std::size_t>(b.meshes));
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& [path, triangles] : tally) list.push_back({{"object", path}, {"triangles", triangles}});
+        r["heaviest"] = std::move(list);
+    }
     frontend.Shutdown();
     Report(b, r);
     return 0;

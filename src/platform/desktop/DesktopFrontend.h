@@ -101,6 +101,7 @@ public:
     GlWindow& window() { return window_; }
     Engine& engine() const { return engine_; }
     const FrameTiming& timing() const { return timing_; }
+    DesktopRenderer* renderer() const { return renderer_.get(); }  // null before Init
     OpenAlAudio* audio() const { return audio_; }
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }

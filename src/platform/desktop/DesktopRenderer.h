@@ -27,6 +27,7 @@ public:
     GlyphAtlas& glyphs() { return glyphs_; }
     MeshCache& meshes() { return meshes_; }
     const SceneStats& sceneStats() const { return scene_.stats(); }
+    SceneRenderer& scene() { return scene_; }
     int drawCalls() const { return quads_.drawCalls() + scene_.stats().meshesDrawn + 1; }
 
 private:

@@ -166,6 +166,7 @@ void SceneRenderer::SetPassUniforms(const RenderContext& ctx, GlShader& mesh_) {
 
 void SceneRenderer::Draw(RenderContext& ctx) {
     stats_ = SceneStats{};
+    tally_.clear();
     const ViewState& view = ctx.view;
     RenderRegistry& reg = ctx.engine.system<RenderRegistry>();
     const Frustum frustum(view.viewProj);
@@ -277,6 +278,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                       glm::length(glm::vec3(model[2]))});
         const bool onePart = gpu.parts.size() == 1;
+        const int trianglesBefore = stats_.triangles;
         std::uint32_t runStart = 0, runCount = 0;
         const auto flushRun = [&] {
             if (runCount == 0) return;
@@ -301,6 +303,11 @@ void SceneRenderer::Draw(RenderContext& ctx) {
             runCount += range.indexCount;
         }
         flushRun();
+        if (tallying_) {
+            std::string path = r.gameObject().name();
+            for (const Transform* t = r.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+            tally_.emplace_back(std::move(path), stats_.triangles - trianglesBefore);
+        }
         ++stats_.meshesDrawn;
     };
     for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);

@@ -27,6 +27,10 @@ struct SceneStats {
     int triangles = 0;  // of meshes, after culling
 };
 
+// Triangles drawn per object in one frame, by the object's path ("NPC/model/.../Head");
+// kept only while asked for (`dressup bench window --meshes N`), to see what a frame costs.
+using TriangleTally = std::vector<std::pair<std::string, int>>;
+
 struct RenderContext {
     Engine& engine;
     const ViewState& view;
@@ -44,6 +48,8 @@ public:
     bool Init(std::string* error);
     void Draw(RenderContext& ctx);
     const SceneStats& stats() const { return stats_; }
+    void setTallying(bool on) { tallying_ = on; }
+    const TriangleTally& tally() const { return tally_; }
 
 private:
     void DrawSky(const RenderContext& ctx);
@@ -63,6 +69,8 @@ private:
     int skyIndexCount_ = 0;
     unsigned boundTexture_ = 0;
     SceneStats stats_;
+    bool tallying_ = false;
+    TriangleTally tally_;
 };
 
 }  // namespace engine
