@@ -10,8 +10,7 @@
 #include "app/Driver.h"
 #include "app/Startup.h"
 #include "platform/Log.h"
-#include "platform/desktop/DesktopFrontend.h"
-#include "platform/desktop/GlWindow.h"
+#include "app/WindowStartup.h"
 #endif
 
 namespace dressup {
@@ -79,20 +78,11 @@ DriverJson Screenshot(engine::DesktopFrontend& frontend, const DriverCommandLine
 }  // namespace
 
 int RunDriveWindow(const GlobalOptions& options, std::FILE* answers) {
-    if (!engine::DisplayAvailable()) {
-        std::fprintf(stderr, "dressup drive: no display for --window (DISPLAY and WAYLAND_DISPLAY are unset)\n");
-        return 1;
-    }
+    if (!CheckDisplay("dressup drive", "--window needs one (run it under xvfb-run)")) return 1;
     engine::Engine engine(MakeEngineOptions(options));
     if (!Boot(engine, options)) return 1;
     engine::DesktopFrontend frontend(engine);
-    engine::DesktopOptions d;
-    d.dataDir = options.dataDir;
-    std::string error;
-    if (!frontend.Init(d, &error)) {
-        std::fprintf(stderr, "dressup drive: %s\n", error.c_str());
-        return 1;
-    }
+    if (!StartFrontend(frontend, options, {}, "dressup drive")) return 1;
     Driver driver(engine);
     driver.extensions().AddCommand(
         "screenshot", "screenshot FILE.png",

@@ -17,8 +17,7 @@
 #include "scenes/gameplay/MatchDemo.h"
 
 #ifdef DRESSUP_HAS_DESKTOP
-#include "platform/desktop/DesktopFrontend.h"
-#include "platform/desktop/GlWindow.h"
+#include "app/WindowStartup.h"
 #endif
 
 namespace dressup {
@@ -70,29 +69,21 @@ int RunHeadless(const GlobalOptions& options) {
 int RunPlay(const GlobalOptions& options, const std::vector<std::string>& /*args*/) {
     if (options.headless) return RunHeadless(options);
 #ifdef DRESSUP_HAS_DESKTOP
-    if (!engine::DisplayAvailable()) {
-        std::fprintf(stderr, "dressup: no display (DISPLAY and WAYLAND_DISPLAY are unset); run `dressup --headless play` to play without a window\n");
-        return 1;
-    }
+    if (!CheckDisplay("dressup", "run `dressup --headless play` to play without a window")) return 1;
     engine::EngineOptions eo = MakeEngineOptions(options);
     const auto origin = std::chrono::steady_clock::now();
     eo.realClock = [origin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count(); };
     engine::Engine engine(eo);
     if (!Boot(engine, options)) return 1;
     engine::DesktopFrontend frontend(engine);
-    engine::DesktopOptions d;
-    d.dataDir = options.dataDir;
-    std::string error;
-    if (!frontend.Init(d, &error)) {
-        std::fprintf(stderr, "dressup: %s\n", error.c_str());
-        return 1;
-    }
+    if (!StartFrontend(frontend, options, {}, "dressup")) return 1;
     const std::string scene = ChoosePlayScene(engine.sceneManager().registry());
     engine.sceneManager().LoadSceneNow(scene);
     engine::Log::Info("playing " + scene + " (F12: screenshot; close the window to quit)");
     frontend.Run(PlaySeconds(0.0));
     // DRESSUP_PLAY_SCREENSHOT: a PNG of the last frame when the run ends (scripts).
     if (const char* shot = std::getenv("DRESSUP_PLAY_SCREENSHOT"); shot && *shot) {
+        std::string error;
         if (frontend.Screenshot(shot, &error)) engine::Log::Info(std::string("screenshot written: ") + shot);
         else std::fprintf(stderr, "dressup: %s\n", error.c_str());
     }

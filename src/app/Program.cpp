@@ -71,7 +71,7 @@ int RunProgram(int argc, char** argv) {
         "Commands and their own flags (global flags may come before or after the command):\n"
         "  dressup [play]                 play the game (the default when no command is given)\n"
         "  dressup drive [--window]       automation driver; send `help` for its commands\n"
-        "  dressup simulate N [--seed S] [--policy best|random|worst|idle]\n"
+        "  dressup simulate N [--seed S] [--policy best|random|worst|idle|player]\n"
         "  dressup check-content [DIR]\n"
         "  dressup bench ...              see `dressup bench --help`\n"
         "`dressup COMMAND --help` describes a command.");

@@ -1,4 +1,4 @@
-// `dressup simulate N [--seed S] [--policy best|random|worst|idle]`: plays N whole matches
+// `dressup simulate N [--seed S] [--policy best|random|worst|idle|player]`: plays N whole matches
 // headless and prints what they came to.
 #include <chrono>
 #include <cstdio>
@@ -20,7 +20,7 @@ int RunSimulate(const GlobalOptions& options, const std::vector<std::string>& ar
         if (args[i] == "--policy") policyName = args[i + 1];
     const auto policy = gameplay::ParsePickPolicy(policyName);
     if (!policy || count < 1) {
-        std::fprintf(stderr, "simulate: usage: simulate N [--seed S] [--policy best|random|worst|idle]\n");
+        std::fprintf(stderr, "simulate: usage: simulate N [--seed S] [--policy best|random|worst|idle|player]\n");
         return 2;
     }
 

@@ -14,6 +14,7 @@
 #include "outfits/OwnInstance.h"
 #include "outfits/PlayerEmojiController.h"
 #include "persistence/ConstrainsProperty.h"
+#include "persistence/content/Looks.h"
 #include "platform/Engine.h"
 #include "platform/SaturatingInt.h"
 #include "platform/anim/Animator.h"
@@ -22,13 +23,9 @@
 #include "platform/render/WorldText.h"
 #include "shop/InUse.h"
 
-namespace {
-constexpr const char* kAttackTriggers[] = {"HopeAttack",        "KickAttack",   "MagicAttack",
-                                           "PunchBoxingAttack", "HammerAttack", "ShootAttack"};
-}
-
 const char* CharacterManager::AttackTrigger(int id) {
-    return id >= 0 && id < 6 ? kAttackTriggers[id] : nullptr;
+    // The content's table names them (string literals, so the view is terminated).
+    return id >= 0 && id < content::kFinishingAttackCount ? content::kFinishingAttacks[id].trigger.data() : nullptr;
 }
 
 void CharacterManager::Awake() { RegisterOwnInstance(instance, *this); }

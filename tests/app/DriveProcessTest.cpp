@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#ifdef DRESSUP_HAS_DESKTOP
+#include "platform/desktop/XvfbDisplay.h"
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -117,11 +121,15 @@ TEST(DriveCommand, RefusesToStartOnFaultyContent) {
     EXPECT_NE(out.stderrText.find("levels.json"), std::string::npos) << out.stderrText;
 }
 
-// Runs only where the binary has the desktop frontend and a display is there (e.g. under
-// xvfb-run); elsewhere the binary says why and the test is skipped.
+// Runs where the binary has the desktop frontend, on the display there is or on an Xvfb of
+// its own; without either the binary says why and the test is skipped.
 TEST(DriveCommand, WindowModeDrawsAndWritesScreenshots) {
     const fs::path program = ProgramPath();
     if (!fs::exists(program)) GTEST_SKIP() << "no dressup binary next to the tests";
+#ifdef DRESSUP_HAS_DESKTOP
+    desktoptest::XvfbDisplay display;
+    if (!display.available()) GTEST_SKIP() << display.why();
+#endif
     const fs::path shot = fs::temp_directory_path() / ("dressup-drive-shot-" + std::to_string(::getpid()) + ".png");
     const Output out = RunProgram(program, "drive --window",
                                   "load DriverTest\nscreenshot " + shot.string() + "\nscreenshot a.bmp\nquit\n");

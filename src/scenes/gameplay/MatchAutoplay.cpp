@@ -13,6 +13,7 @@ std::optional<PickPolicy> ParsePickPolicy(const std::string& name) {
     if (name == "random") return PickPolicy::Random;
     if (name == "worst") return PickPolicy::Worst;
     if (name == "idle") return PickPolicy::Idle;
+    if (name == "player") return PickPolicy::Player;
     return std::nullopt;
 }
 
@@ -22,6 +23,7 @@ const char* ToString(PickPolicy policy) {
         case PickPolicy::Random: return "random";
         case PickPolicy::Worst: return "worst";
         case PickPolicy::Idle: return "idle";
+        case PickPolicy::Player: return "player";
     }
     return "best";
 }
@@ -35,9 +37,11 @@ bool PressButton(engine::Engine& engine, const std::string& name) {
 
 int MatchAutoplay::Choose(const std::vector<int>& points) {
     if (points.empty()) return 0;
+    const int best = static_cast<int>(std::max_element(points.begin(), points.end()) - points.begin());
     switch (policy_) {
-        case PickPolicy::Best:
-            return static_cast<int>(std::max_element(points.begin(), points.end()) - points.begin());
+        case PickPolicy::Best: return best;
+        case PickPolicy::Player:
+            return rng_.Range(0, 4) == 0 ? rng_.Range(0, static_cast<int>(points.size())) : best;
         case PickPolicy::Worst:
             return static_cast<int>(std::min_element(points.begin(), points.end()) - points.begin());
         case PickPolicy::Random: return rng_.Range(0, static_cast<int>(points.size()));
@@ -50,9 +54,17 @@ MatchOutcome MatchAutoplay::Play(double timeoutSeconds) {
     MatchOutcome out;
     const double dt = engine_.options().fixedDeltaTime;
     const int maxFrames = dt > 0 ? static_cast<int>(timeoutSeconds / dt) : 0;
+    MatchStatus last = ReadMatchStatus();
+    const auto step = [&] {
+        engine_.StepFixed();
+        const MatchStatus m = ReadMatchStatus();
+        if (onFrame) onFrame(m, last);
+        last = m;
+        return m;
+    };
     // The start panel's button, or, after losses in a row, the tutorial's offer.
-    engine_.StepFixed();
-    if (!PressButton(engine_, "tapToPlay")) PressButton(engine_, "btnNoThank");
+    step();
+    if (pressStart && !PressButton(engine_, "tapToPlay")) PressButton(engine_, "btnNoThank");
     const double start = engine_.time().time;
 
     int handledStation = -1;
@@ -60,8 +72,7 @@ MatchOutcome MatchAutoplay::Play(double timeoutSeconds) {
     int choice = -1;
     bool tapped = false;
     for (int frame = 0; frame < maxFrames; ++frame) {
-        engine_.StepFixed();
-        const MatchStatus m = ReadMatchStatus();
+        const MatchStatus m = step();
         if (m.resultShown) {
             out.finished = true;
             out.won = m.winner == "player";
@@ -88,6 +99,7 @@ MatchOutcome MatchAutoplay::Play(double timeoutSeconds) {
         } else if (tapped && now - openedAt >= applyDelay) {
             const std::string apply = "btnApplys" + std::to_string(choice);
             PressButton(engine_, apply);
+            if (onApplied) onApplied(choice);
             choice = -1;
         }
     }

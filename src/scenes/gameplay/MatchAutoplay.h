@@ -4,9 +4,10 @@
 // and step until the win or the lose view shows. Used by `dressup simulate`, tests and the
 // benchmark.
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/Random.h"
 
@@ -16,11 +17,14 @@ class Engine;
 
 namespace dressup::gameplay {
 
+struct MatchStatus;
+
 // Presses the button on the first active object of that name, as a tap would; false when
 // there is none or it refuses.
 bool PressButton(engine::Engine& engine, const std::string& name);
 
-enum class PickPolicy { Best, Random, Worst, Idle };
+// Player: mostly the best option, now and then another (one station in four, at random).
+enum class PickPolicy { Best, Random, Worst, Idle, Player };
 std::optional<PickPolicy> ParsePickPolicy(const std::string& name);
 const char* ToString(PickPolicy policy);
 
@@ -45,6 +49,13 @@ public:
     // How long after a station opens the player taps, and then applies.
     double tapDelay = 0.4;
     double applyDelay = 0.8;
+    // False: the start panel is left alone, so its countdown starts the match.
+    bool pressStart = true;
+    // Called after every frame with the status now and at the frame before (the first
+    // call's `before` is the status before the first step).
+    std::function<void(const MatchStatus& now, const MatchStatus& before)> onFrame;
+    // Called when the option `choice` of the open station is applied.
+    std::function<void(int choice)> onApplied;
 
 private:
     int Choose(const std::vector<int>& points);

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "persistence/content/Looks.h"
 
 #include "scenes/gameplay/GamePlayConfig.h"
 
@@ -14,23 +18,30 @@ using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::AnyState;
 
+// The hit event each finishing attack's state raises, by finishing-move id (the triggers
+// and states are content::kFinishingAttacks').
+constexpr std::array<const char*, content::kFinishingAttackCount> kHitEvents{
+    "PlayHopeAttackVfx", "PlayKickAttackVfx",   "PlayNagicAttackVfx",
+    "PlayBoxingPunchVfx", "PlayHammerAttackVfx", "PlayShootBoxingVfx"};
+
 struct Attack {
-    const char* trigger;
+    std::string trigger;
     const char* hit;
 };
-constexpr std::array<Attack, 6> kAttacks{{{"HopeAttack", "PlayHopeAttackVfx"},
-                                          {"KickAttack", "PlayKickAttackVfx"},
-                                          {"MagicAttack", "PlayNagicAttackVfx"},
-                                          {"PunchBoxingAttack", "PlayBoxingPunchVfx"},
-                                          {"HammerAttack", "PlayHammerAttackVfx"},
-                                          {"ShootAttack", "PlayShootBoxingVfx"}}};
+std::vector<Attack> Attacks() {
+    std::vector<Attack> out;
+    for (int i = 0; i < content::kFinishingAttackCount; ++i)
+        out.push_back({std::string(content::kFinishingAttacks[i].trigger), kHitEvents[static_cast<std::size_t>(i)]});
+    return out;
+}
 
 std::shared_ptr<AnimatorController> Build() {
+    const std::vector<Attack> attacks = Attacks();
     auto c = std::make_shared<AnimatorController>("Runner");
     c->AddBool("runDefault").AddFloat("time", 1.0f).AddTrigger("Grading").AddBool("final_idle");
     c->AddTrigger("PoseOne").AddTrigger("PoseTwo").AddTrigger("walkToOpponent").AddTrigger("Cry");
     c->AddTrigger("NpcWin").AddBool("get_kick");
-    for (const Attack& a : kAttacks) c->AddTrigger(a.trigger);
+    for (const Attack& a : attacks) c->AddTrigger(a.trigger);
 
     c->AddState({.name = "Idle", .length = kIdleCycle, .loop = true});
     c->AddState({.name = "Run", .length = kRunCycle, .loop = true, .speedParameter = "time"});
@@ -39,7 +50,7 @@ std::shared_ptr<AnimatorController> Build() {
     c->AddState({.name = "PoseOne", .length = kPoseLength});
     c->AddState({.name = "PoseTwo", .length = kPoseLength});
     c->AddState({.name = "WalkToOpponent", .length = kRunCycle, .loop = true});
-    for (const Attack& a : kAttacks) {
+    for (const Attack& a : attacks) {
         AnimatorState s{.name = a.trigger, .length = kAttackLength};
         s.events.push_back({.normalizedTime = kHitMoment, .function = a.hit});
         c->AddState(std::move(s));
@@ -55,7 +66,7 @@ std::shared_ptr<AnimatorController> Build() {
         c->AddTransition({.from = from, .to = "FinalIdle", .conditions = {AnimatorCondition::If("final_idle")}, .duration = kBlend});
     // The finish show's poses, the outcome and the knock-off come from any state.
     c->AddTransition({.from = AnyState, .to = "GetKick", .conditions = {AnimatorCondition::If("get_kick")}, .duration = 0.05f});
-    for (const Attack& a : kAttacks)
+    for (const Attack& a : attacks)
         c->AddTransition({.from = AnyState, .to = a.trigger, .conditions = {AnimatorCondition::If(a.trigger)}, .duration = 0.1f});
     for (const char* t : {"Cry", "NpcWin", "PoseOne", "PoseTwo", "Grading"})
         c->AddTransition({.from = AnyState, .to = t, .conditions = {AnimatorCondition::If(t)}, .duration = kBlend});
@@ -65,7 +76,7 @@ std::shared_ptr<AnimatorController> Build() {
         c->AddTransition({.from = from, .to = "WalkToOpponent", .conditions = {AnimatorCondition::If("walkToOpponent")}, .duration = kBlend});
     for (const char* from : {"Grading", "PoseOne", "PoseTwo"})
         c->AddTransition({.from = from, .to = "FinalIdle", .exitTime = 1.0f, .duration = kBlend});
-    for (const Attack& a : kAttacks) c->AddTransition({.from = a.trigger, .to = "FinalIdle", .exitTime = 1.0f, .duration = kBlend});
+    for (const Attack& a : attacks) c->AddTransition({.from = a.trigger, .to = "FinalIdle", .exitTime = 1.0f, .duration = kBlend});
     return c;
 }
 }  // namespace
@@ -76,7 +87,8 @@ engine::AnimatorControllerHandle RunnerController() {
 }
 
 const char* HitOperation(int finishingMove) {
-    return finishingMove >= 0 && finishingMove < 6 ? kAttacks[static_cast<std::size_t>(finishingMove)].hit : nullptr;
+    return finishingMove >= 0 && finishingMove < content::kFinishingAttackCount ? kHitEvents[static_cast<std::size_t>(finishingMove)]
+                                                                                 : nullptr;
 }
 
 engine::AnimatorControllerHandle FinisherPreviewController() {

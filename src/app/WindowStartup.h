@@ -1,0 +1,23 @@
+#pragma once
+// Opening the game's window, shared by the commands that show one (play, drive --window,
+// bench window): the same check for a display, the same frontend start and the same one-line
+// errors, prefixed by the command ("dressup drive: no display ...").
+#ifdef DRESSUP_HAS_DESKTOP
+#include <string>
+
+#include "app/Commands.h"
+#include "platform/desktop/DesktopFrontend.h"
+
+namespace dressup {
+
+// False, after one line to standard error naming `command` and `hint` (what to do instead),
+// when there is no display to open a window on.
+bool CheckDisplay(const char* command, const char* hint);
+
+// Starts `frontend` with `desktop` (the data folder taken from the command line); false after
+// one line to standard error when the window, GL context or renderer cannot start.
+bool StartFrontend(engine::DesktopFrontend& frontend, const GlobalOptions& options, engine::DesktopOptions desktop,
+                   const char* command);
+
+}  // namespace dressup
+#endif
