@@ -76,34 +76,21 @@ bool SceneRenderer::Init(std::string* error) {
     if (!BuildMeshProgram(meshTextured_, "textured mesh", shaders::kMeshTexturedVertex, shaders::kMeshTexturedFragment,
                           error))
         return false;
-    // The sky grid: fine rows (the gradient changes fastest up and down), a few columns.
-    constexpr int cols = 12, rows = 48;
-    std::vector<glm::vec2> verts;
-    for (int y = 0; y <= rows; ++y)
-        for (int x = 0; x <= cols; ++x)
-            verts.emplace_back(static_cast<float>(x) / cols * 2.0f - 1.0f, static_cast<float>(y) / rows * 2.0f - 1.0f);
-    std::vector<std::uint32_t> idx;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < cols; ++x) {
-            const auto a = static_cast<std::uint32_t>(y * (cols + 1) + x), b = a + 1, c = a + cols + 1, d = c + 1;
-            for (std::uint32_t i : {a, b, d, a, d, c}) idx.push_back(i);
-        }
-    skyIndexCount_ = static_cast<int>(idx.size());
+    // The sky: one triangle whose inside covers the screen (two would cost a seam of
+    // half-covered blocks along the diagonal).
+    const glm::vec2 verts[3] = {{-1.0f, -1.0f}, {3.0f, -1.0f}, {-1.0f, 3.0f}};
     gl::GenVertexArrays(1, &skyVao_);
     gl::GenBuffers(1, &skyVbo_);
-    gl::GenBuffers(1, &skyIbo_);
     gl::BindVertexArray(skyVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(glm::vec2)), verts.data(), GL_STATIC_DRAW);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(), GL_STATIC_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof verts), verts, GL_STATIC_DRAW);
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     gl::BindVertexArray(0);
     return true;
 }
 
-void SceneRenderer::DrawSky(const RenderContext& ctx) {
+void SceneRenderer::DrawSky(const RenderContext& ctx, bool behindMeshes) {
     const EnvironmentState& e = ctx.env;
     sky_.Use();
     const glm::mat4 inv = glm::inverse(ctx.view.viewProj);
@@ -117,14 +104,22 @@ void SceneRenderer::DrawSky(const RenderContext& ctx) {
     const glm::vec3 sc = e.sunDisc ? e.sunColor : e.lightColor * std::min(e.lightIntensity, 1.5f);
     gl::Uniform3f(sky_.Uniform("uSunColor"), sc.x, sc.y, sc.z);
     // Drawn after the opaque meshes, behind them: only the pixels nothing covers are shaded.
-    gl::Enable(GL_DEPTH_TEST);
-    gl::DepthFunc(GL_LEQUAL);
+    // With no mesh drawn every pixel is sky, and without the depth test whole tiles of it
+    // are written at once.
+    if (behindMeshes) {
+        gl::Enable(GL_DEPTH_TEST);
+        gl::DepthFunc(GL_LEQUAL);
+    } else {
+        gl::Disable(GL_DEPTH_TEST);
+    }
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
     gl::BindVertexArray(skyVao_);
-    gl::DrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_INT, nullptr);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
     gl::BindVertexArray(0);
+    gl::Enable(GL_DEPTH_TEST);  // what is blended next tests against the meshes
+    gl::DepthFunc(GL_LEQUAL);
 }
 
 bool SceneRenderer::BuildMeshProgram(MeshProgram& p, const char* name, const char* vertex, const char* fragment,
@@ -315,7 +310,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     gl::Disable(GL_CULL_FACE);
     cullState = -2;
 
-    DrawSky(ctx);
+    DrawSky(ctx, !opaque.empty());
 
     // ---- blob shadows: on the ground under each figure, soft and slightly cool
     gl::Enable(GL_BLEND);

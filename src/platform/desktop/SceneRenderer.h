@@ -52,7 +52,7 @@ public:
     const TriangleTally& tally() const { return tally_; }
 
 private:
-    void DrawSky(const RenderContext& ctx);
+    void DrawSky(const RenderContext& ctx, bool behindMeshes);
     void BeginMeshPass(const RenderContext& ctx);
     static void SetPassUniforms(const RenderContext& ctx, GlShader& program);
 
@@ -65,8 +65,7 @@ private:
     GlShader sky_;
     MeshProgram meshPlain_, meshTextured_;  // textured only where a mesh names a sprite
     const MeshProgram* current_ = nullptr;
-    unsigned skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
-    int skyIndexCount_ = 0;
+    unsigned skyVao_ = 0, skyVbo_ = 0;
     unsigned boundTexture_ = 0;
     SceneStats stats_;
     bool tallying_ = false;

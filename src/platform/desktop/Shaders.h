@@ -3,12 +3,13 @@
 // version line is added when they are built, see GlShader). They are kept lean per pixel:
 // on a software rasteriser every instruction of a fragment shader runs for every pixel
 // whatever its branches, and vertices are shaded on one thread while pixels spread over
-// all of them: so meshes are lit per pixel with cheap maths (no pow, no exp), the sky and
-// fog are worked out per vertex, and quads mostly sample and blend.
+// all of them: so meshes are lit per pixel with cheap maths (no pow, no exp), fog is worked
+// out per vertex, and quads mostly sample and blend.
 namespace engine::shaders {
 
-// The sky: a grid over the screen whose vertices carry the gradient by view direction and
-// the sun's glow; the pixels only interpolate.
+// The sky: one triangle over the whole screen, the gradient by view direction and the sun's
+// glow worked out per pixel. A software rasteriser pays far more for the edges of many small
+// triangles crossing its tiles than for a power per pixel.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
