@@ -43,12 +43,13 @@ Mesh Limb(float length, float r0, float r1, const Color& c, float flatten = 1.0f
         {-length - r1 * 0.6f, r1 * 0.8f, r1 * 0.8f * flatten},
         {-length - r1 * 0.85f, 0.0f, 0.0f},
     };
-    return Loft(rings, c, {.segments = 14});
+    return Loft(rings, c, {.segments = 10});
 }
 
 Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
     const Color skin = look.skinTone;
-    Mesh head = Ellipsoid(HeadRadii(m), skin, 28, 20);
+    // The head shows biggest of all (faces fill the judging close-up): round enough there, no more.
+    Mesh head = Ellipsoid(HeadRadii(m), skin, 20, 14);
     head = Transformed(head, Tr(HeadCentre(m)));
     const glm::vec3 r = HeadRadii(m);
     const float s = m.headRadius / 0.235f;  // features scale with the head
@@ -56,23 +57,23 @@ Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
 
     // Ears.
     for (float sx : {1.0f, -1.0f})
-        head.Append(Ellipsoid(glm::vec3(0.026f, 0.042f, 0.032f) * s, Darken(skin, 0.04f), 12, 8),
+        head.Append(Ellipsoid(glm::vec3(0.026f, 0.042f, 0.032f) * s, Darken(skin, 0.04f), 8, 5),
                     Tr(HeadCentre(m) + glm::vec3(sx * r.x * 0.97f, -0.01f * s, -0.01f * s)));
     // Eyes: a dark oval, the coloured iris, a pupil and two glints.
     const Color ink = palette::Ink;
     for (float sx : {1.0f, -1.0f}) {
         const float ex = sx * 0.084f, ey = -0.018f;
-        feature(Ellipsoid(glm::vec3(0.041f, 0.053f, 0.016f) * s, ink, 18, 10), ex, ey, 0.0f);
-        feature(Ellipsoid(glm::vec3(0.032f, 0.042f, 0.014f) * s, look.eyeColor, 18, 10), ex, ey - 0.006f, 0.004f);
-        feature(Ellipsoid(glm::vec3(0.017f, 0.024f, 0.01f) * s, Darken(look.eyeColor, 0.65f), 14, 8), ex, ey - 0.008f,
+        feature(Ellipsoid(glm::vec3(0.041f, 0.053f, 0.016f) * s, ink, 14, 8), ex, ey, 0.0f);
+        feature(Ellipsoid(glm::vec3(0.032f, 0.042f, 0.014f) * s, look.eyeColor, 12, 7), ex, ey - 0.006f, 0.004f);
+        feature(Ellipsoid(glm::vec3(0.017f, 0.024f, 0.01f) * s, Darken(look.eyeColor, 0.65f), 8, 5), ex, ey - 0.008f,
                 0.009f);
-        feature(Sphere(0.012f * s, palette::White, 10, 6), ex + 0.012f, ey + 0.014f, 0.013f);
-        feature(Sphere(0.006f * s, palette::White, 8, 5), ex - 0.012f, ey - 0.02f, 0.012f);
+        feature(Sphere(0.012f * s, palette::White, 6, 4), ex + 0.012f, ey + 0.014f, 0.013f);
+        feature(Sphere(0.006f * s, palette::White, 5, 3), ex - 0.012f, ey - 0.02f, 0.012f);
         // Lashes: a little flick at the outer corner.
         const std::vector<glm::vec3> lash{{0.0f, 0.0f, 0.0f}, {sx * 0.012f * s, 0.006f * s, 0.0f}, {sx * 0.02f * s, 0.016f * s, 0.0f}};
         const float lr[] = {0.006f * s, 0.005f * s, 0.003f * s};
         const glm::mat4 at = OnHead(m, (ex + sx * 0.034f) * s, (ey + 0.036f) * s, 0.004f * s);
-        head.Append(Tube(lash, lr, ink, 6), at);
+        head.Append(Tube(lash, lr, ink, 4), at);
     }
     // Brows in a darker shade of the hair.
     const Color brow = Darken(look.hairColor, 0.35f);
@@ -83,19 +84,19 @@ Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
             path.emplace_back(t * 0.05f * s, (0.006f - 40.0f * t * t * 0.0015f) * s, 0.0f);
         }
         const float br[] = {0.0075f * s};
-        head.Append(Tube(path, br, brow, 6), OnHead(m, sx * 0.086f * s, 0.06f * s, 0.004f * s));
+        head.Append(Tube(path, br, brow, 4), OnHead(m, sx * 0.086f * s, 0.06f * s, 0.004f * s));
     }
     // Nose, blush and a small smile.
-    feature(Ellipsoid(glm::vec3(0.014f, 0.011f, 0.01f), Darken(skin, 0.08f), 10, 6), 0.0f, -0.062f, 0.0f);
+    feature(Ellipsoid(glm::vec3(0.014f, 0.011f, 0.01f), Darken(skin, 0.08f), 6, 4), 0.0f, -0.062f, 0.0f);
     for (float sx : {1.0f, -1.0f})
-        feature(Ellipsoid(glm::vec3(0.034f, 0.02f, 0.006f), palette::Cheek, 14, 6), sx * 0.128f, -0.072f, 0.0f);
+        feature(Ellipsoid(glm::vec3(0.034f, 0.02f, 0.006f), palette::Cheek, 10, 4), sx * 0.128f, -0.072f, 0.0f);
     std::vector<glm::vec3> smile;
     for (int i = 0; i <= 6; ++i) {
         const float a = glm::radians(-150.0f + 120.0f * static_cast<float>(i) / 6.0f);
         smile.emplace_back(0.026f * s * std::cos(a), 0.018f * s * std::sin(a), 0.0f);
     }
     const float mr[] = {0.0075f * s};
-    head.Append(Tube(smile, mr, Rgb(0xc2415e), 6), OnHead(m, 0.0f, -0.088f * s, 0.003f * s));
+    head.Append(Tube(smile, mr, Rgb(0xc2415e), 4), OnHead(m, 0.0f, -0.088f * s, 0.003f * s));
     head.name = "head";
     return head;
 }
@@ -105,7 +106,7 @@ Mesh Torso(const BodyMetrics& m, const Color& c) {
     for (float y : {-0.07f, 0.0f, 0.08f, 0.15f, 0.22f, 0.27f, 0.3f, 0.33f, 0.35f})
         rings.push_back(kit::TorsoRing(m, y * m.torso / 0.36f, 0.0f));
     rings.push_back({m.torso * 1.04f, 0.0f, 0.0f});
-    Mesh torso = Loft(rings, c, {.segments = 22});
+    Mesh torso = Loft(rings, c, {.segments = 16});
     torso.name = "torso";
     return torso;
 }
@@ -114,15 +115,15 @@ Mesh Pelvis(const BodyMetrics& m, const Color& c) {
     std::vector<Ring> rings{{-0.2f, 0.0f, 0.0f}};
     for (float y : {-0.19f, -0.16f, -0.13f, -0.05f, 0.05f, 0.12f}) rings.push_back(kit::PelvisRing(m, y, 0.0f));
     rings.push_back({0.14f, 0.0f, 0.0f});
-    Mesh pelvis = Loft(rings, c, {.segments = 22});
+    Mesh pelvis = Loft(rings, c, {.segments = 16});
     pelvis.name = "pelvis";
     return pelvis;
 }
 
 Mesh Hand(float side, const Color& skin) {
-    Mesh hand = Ellipsoid(glm::vec3(0.022f, 0.048f, 0.036f), skin, 14, 10);
+    Mesh hand = Ellipsoid(glm::vec3(0.022f, 0.048f, 0.036f), skin, 10, 6);
     hand = Transformed(hand, Tr(glm::vec3(0.0f, -0.042f, 0.0f)));
-    Mesh thumb = Capsule(0.011f, 0.026f, skin, 10, 6);
+    Mesh thumb = Capsule(0.011f, 0.026f, skin, 6, 4);
     const glm::mat4 at = Tr(glm::vec3(-side * 0.006f, -0.028f, 0.03f)) *
                          glm::rotate(glm::mat4(1.0f), glm::radians(-35.0f), glm::vec3(1, 0, 0));
     hand.Append(thumb, at);
@@ -131,9 +132,10 @@ Mesh Hand(float side, const Color& skin) {
 }
 
 Mesh Foot(const BodyMetrics& m, const Color& skin) {
-    Mesh foot = RoundedBox(glm::vec3(0.07f, 0.055f, 0.15f), 0.026f, skin, 3);
+    // Mostly inside a shoe: a coarse rounding does.
+    Mesh foot = RoundedBox(glm::vec3(0.07f, 0.055f, 0.15f), 0.026f, skin, 1);
     foot = Transformed(foot, Tr(glm::vec3(0.0f, -m.ankle + 0.028f, 0.035f)));
-    foot.Append(Sphere(0.034f, skin, 12, 8), Tr(glm::vec3(0.0f, -0.01f, -0.005f)));
+    foot.Append(Sphere(0.034f, skin, 8, 5), Tr(glm::vec3(0.0f, -0.01f, -0.005f)));
     foot.name = "foot";
     return foot;
 }
@@ -146,7 +148,7 @@ PartList BuildBody(const content::SkinLook& look, const BodyMetrics& m) {
     // The undersuit shows wherever a pick hides a base garment without covering the body.
     const Color suit = Mix(look.baseTopColor, palette::White, 0.55f);
     parts.push_back({Bone::Head, Share(Head(m, look))});
-    Mesh neck = Cylinder(0.042f, 0.04f, 0.12f, skin, 14, false);
+    Mesh neck = Cylinder(0.042f, 0.04f, 0.12f, skin, 10, false);
     neck = Transformed(neck, Tr(glm::vec3(0.0f, -0.04f, 0.0f)));
     parts.push_back({Bone::Neck, Share(std::move(neck))});
     parts.push_back({Bone::Spine, Share(Torso(m, suit))});

@@ -49,9 +49,9 @@ void PalmTree(SceneryModel& out, const Color& c, int v) {
         trunk.emplace_back(lean * t * t, h * t, 0.0f);
         radii.push_back(0.2f - 0.08f * t);
     }
-    out.body.Append(Tube(trunk, radii, palette::Wood, 10));
-    for (int i = 1; i < 8; ++i)
-        out.body.Append(Torus(radii[static_cast<std::size_t>(i)], 0.03f, Darken(palette::Wood, 0.2f), 12, 4), Tr(trunk[static_cast<std::size_t>(i)]));
+    out.body.Append(Tube(trunk, radii, palette::Wood, 8));
+    for (int i = 1; i < 8; i += 2)
+        out.body.Append(Torus(radii[static_cast<std::size_t>(i)], 0.03f, Darken(palette::Wood, 0.2f), 8, 3), Tr(trunk[static_cast<std::size_t>(i)]));
     const glm::vec3 top = trunk.back();
     for (int i = 0; i < 7; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / 7.0f + Var(v, 3);
@@ -62,22 +62,22 @@ void PalmTree(SceneryModel& out, const Color& c, int v) {
             frond.push_back(top + glm::vec3(std::cos(a) * 1.5f * t, 0.35f * t - 1.0f * t * t, std::sin(a) * 1.5f * t));
             fr.push_back(0.16f * std::sin(kPi * std::min(1.0f, t * 1.1f + 0.08f)) + 0.02f);
         }
-        engine::Mesh leaf = Tube(frond, fr, i % 2 ? c : Lighten(c, 0.15f), 6);
+        engine::Mesh leaf = Tube(frond, fr, i % 2 ? c : Lighten(c, 0.15f), 5);
         for (auto& vert : leaf.vertices) vert.position.y = top.y + (vert.position.y - top.y) * 0.8f;
         out.body.Append(leaf);
     }
     for (int i = 0; i < 3; ++i)
-        out.body.Append(Sphere(0.12f, Rgb(0x7a4a22), 10, 6), Tr(top + glm::vec3(std::cos(i * 2.1f) * 0.15f, -0.15f, std::sin(i * 2.1f) * 0.15f)));
+        out.body.Append(Sphere(0.12f, Rgb(0x7a4a22), 6, 4), Tr(top + glm::vec3(std::cos(i * 2.1f) * 0.15f, -0.15f, std::sin(i * 2.1f) * 0.15f)));
 }
 
 void Spotlight(SceneryModel& out, const Color& c, int v) {
-    out.body.Append(Cylinder(0.35f, 0.3f, 0.2f, palette::Ink, 16));
+    out.body.Append(Cylinder(0.35f, 0.3f, 0.2f, palette::Ink, 12));
     out.body.Append(Box(glm::vec3(0.08f, 0.6f, 0.5f), palette::Steel), Tr(glm::vec3(-0.3f, 0.45f, 0.0f)));
     out.body.Append(Box(glm::vec3(0.08f, 0.6f, 0.5f), palette::Steel), Tr(glm::vec3(0.3f, 0.45f, 0.0f)));
     const float tilt = -25.0f - 20.0f * Var(v, 1);
     const glm::mat4 can = Tr(glm::vec3(0.0f, 0.7f, 0.0f)) * Rot(tilt, glm::vec3(1, 0, 0)) * Tr(glm::vec3(0.0f, -0.35f, 0.0f));
-    out.body.Append(Cylinder(0.22f, 0.3f, 0.7f, Rgb(0x2b2b3a), 18), can);
-    out.glow.Append(Cylinder(0.27f, 0.27f, 0.02f, Lighten(c, 0.3f), 18), can * Tr(glm::vec3(0.0f, 0.7f, 0.0f)));
+    out.body.Append(Cylinder(0.22f, 0.3f, 0.7f, Rgb(0x2b2b3a), 12), can);
+    out.glow.Append(Cylinder(0.27f, 0.27f, 0.02f, Lighten(c, 0.3f), 12), can * Tr(glm::vec3(0.0f, 0.7f, 0.0f)));
 }
 
 void Skyline(SceneryModel& out, const Color& c, int v) {
@@ -85,17 +85,19 @@ void Skyline(SceneryModel& out, const Color& c, int v) {
     out.body.Append(Box(glm::vec3(w, h, d), c), Tr(glm::vec3(0.0f, h * 0.5f, 0.0f)));
     out.body.Append(Box(glm::vec3(w * 0.6f, 0.8f, d * 0.6f), Darken(c, 0.2f)), Tr(glm::vec3(0.0f, h + 0.4f, 0.0f)));
     const Color lit = Var(v, 4) > 0.5f ? palette::Lemon : Rgb(0x9ff3ff);
-    const engine::Mesh window = Box(glm::vec3(0.3f, 0.4f, 0.05f), lit);
+    // Flat panes a hair off the wall: a box per window cost six times the triangles for sides no one sees.
+    const engine::Mesh window = Quad(glm::vec2(0.3f, 0.4f), lit);
     for (float y = 1.0f; y < h - 0.6f; y += 0.9f)
         for (float x = -w * 0.5f + 0.45f; x < w * 0.5f - 0.3f; x += 0.7f) {
             if (Var(v * 131 + static_cast<int>(x * 10.0f), static_cast<int>(y * 10.0f)) < 0.35f) continue;  // some rooms dark
-            for (float side : {1.0f, -1.0f}) out.glow.Append(window, Tr(glm::vec3(x, y, side * (d * 0.5f + 0.01f))));
+            for (float side : {1.0f, -1.0f})
+                out.glow.Append(window, Tr(glm::vec3(x, y, side * (d * 0.5f + 0.02f))) * Rot(side > 0.0f ? 0.0f : 180.0f, glm::vec3(0, 1, 0)));
         }
 }
 
 void DiscoBall(SceneryModel& out, const Color& c, int /*v*/) {
     // Mirror tiles: a low sphere with every facet its own shade, split so the facets stay flat.
-    engine::Mesh ball = Sphere(0.6f, c, 16, 10);
+    engine::Mesh ball = Sphere(0.6f, c, 14, 8);
     engine::Mesh faceted;
     for (std::size_t t = 0; t + 2 < ball.indices.size(); t += 3) {
         const auto& a = ball.vertices[ball.indices[t]];
@@ -114,7 +116,7 @@ void DiscoBall(SceneryModel& out, const Color& c, int /*v*/) {
     }
     out.body.Append(faceted);
     out.body.Append(Cylinder(0.02f, 0.02f, 3.0f, palette::Steel, 6), Tr(glm::vec3(0.0f, 0.55f, 0.0f)));
-    out.body.Append(Cylinder(0.1f, 0.1f, 0.12f, palette::Steel, 10), Tr(glm::vec3(0.0f, 0.52f, 0.0f)));
+    out.body.Append(Cylinder(0.1f, 0.1f, 0.12f, palette::Steel, 8), Tr(glm::vec3(0.0f, 0.52f, 0.0f)));
 }
 
 void StringLights(SceneryModel& out, const Color& c, int v) {
@@ -129,26 +131,26 @@ void StringLights(SceneryModel& out, const Color& c, int v) {
     out.body.Append(Tube(wire, r, palette::Ink, 5));
     for (int i = 1; i < 16; ++i) {
         const Color bulb = i % 3 == 0 ? c : kBright[(i + v) % 6];
-        out.glow.Append(Sphere(0.08f, bulb, 8, 6), Tr(wire[static_cast<std::size_t>(i)] + glm::vec3(0.0f, -0.1f, 0.0f)));
+        out.glow.Append(Sphere(0.08f, bulb, 6, 4), Tr(wire[static_cast<std::size_t>(i)] + glm::vec3(0.0f, -0.1f, 0.0f)));
     }
-    for (float sx : {-4.0f, 4.0f}) out.body.Append(Cylinder(0.06f, 0.05f, 4.3f, palette::Steel, 8), Tr(glm::vec3(sx, 0.0f, 0.0f)));
+    for (float sx : {-4.0f, 4.0f}) out.body.Append(Cylinder(0.06f, 0.05f, 4.3f, palette::Steel, 6, false), Tr(glm::vec3(sx, 0.0f, 0.0f)));
 }
 
 void Column(SceneryModel& out, const Color& c, int v) {
     const float h = 3.5f + 0.8f * Var(v, 1);
-    out.body.Append(RoundedBox(glm::vec3(0.8f, 0.3f, 0.8f), 0.04f, c, 2), Tr(glm::vec3(0.0f, 0.15f, 0.0f)));
+    out.body.Append(RoundedBox(glm::vec3(0.8f, 0.3f, 0.8f), 0.04f, c, 1), Tr(glm::vec3(0.0f, 0.15f, 0.0f)));
     engine::Mesh shaft = Loft(std::vector<Ring>{{0.3f, 0.28f, 0.28f, 0.0f, 0.0f, 0.05f}, {h - 0.3f, 0.24f, 0.24f, 0.0f, 0.0f, 0.05f}}, c,
                               {.segments = 48, .waves = 12});
     out.body.Append(shaft);
-    out.body.Append(Torus(0.3f, 0.06f, c, 20, 6), Tr(glm::vec3(0.0f, h - 0.3f, 0.0f)));
-    out.body.Append(RoundedBox(glm::vec3(0.8f, 0.25f, 0.8f), 0.04f, c, 2), Tr(glm::vec3(0.0f, h - 0.12f, 0.0f)));
-    if (Var(v, 2) > 0.5f) out.body.Append(Sphere(0.25f, Lighten(c, 0.2f), 14, 10), Tr(glm::vec3(0.0f, h + 0.25f, 0.0f)));
+    out.body.Append(Torus(0.3f, 0.06f, c, 12, 4), Tr(glm::vec3(0.0f, h - 0.3f, 0.0f)));
+    out.body.Append(RoundedBox(glm::vec3(0.8f, 0.25f, 0.8f), 0.04f, c, 1), Tr(glm::vec3(0.0f, h - 0.12f, 0.0f)));
+    if (Var(v, 2) > 0.5f) out.body.Append(Sphere(0.25f, Lighten(c, 0.2f), 10, 7), Tr(glm::vec3(0.0f, h + 0.25f, 0.0f)));
 }
 
 void Hedge(SceneryModel& out, const Color& c, int v) {
     const float len = 2.5f + 1.5f * Var(v, 1);
-    out.body.Append(RoundedBox(glm::vec3(0.9f, 1.0f, len), 0.35f, c, 4), Tr(glm::vec3(0.0f, 0.5f, 0.0f)));
-    for (int i = 0; i < 6; ++i) {
+    out.body.Append(RoundedBox(glm::vec3(0.9f, 1.0f, len), 0.35f, c, 3), Tr(glm::vec3(0.0f, 0.5f, 0.0f)));
+    for (int i = 0; i < 4; ++i) {
         const float z = -len * 0.45f + len * 0.9f * Var(v, 10 + i);
         out.body.Append(kit::Flower(0.18f, kBright[(i + v) % 6], palette::Gold),
                         Tr(glm::vec3(0.46f, 0.4f + 0.5f * Var(v, 20 + i), z)) * Rot(90.0f, glm::vec3(0, 1, 0)));
@@ -160,13 +162,13 @@ void Balloons(SceneryModel& out, const Color& c, int v) {
     for (int i = 0; i < n; ++i) {
         const glm::vec3 p(0.45f * std::cos(i * 2.4f), 2.3f + 0.5f * Var(v, i), 0.45f * std::sin(i * 2.4f));
         const Color col = i == 0 ? c : kBright[(i + v) % 6];
-        out.body.Append(Ellipsoid(glm::vec3(0.32f, 0.4f, 0.32f), col, 16, 12), Tr(p));
-        out.body.Append(Cone(0.06f, 0.08f, col, 8), Tr(p + glm::vec3(0.0f, -0.46f, 0.0f)));
+        out.body.Append(Ellipsoid(glm::vec3(0.32f, 0.4f, 0.32f), col, 10, 8), Tr(p));
+        out.body.Append(Cone(0.06f, 0.08f, col, 5), Tr(p + glm::vec3(0.0f, -0.46f, 0.0f)));
         const std::vector<glm::vec3> string{p + glm::vec3(0.0f, -0.45f, 0.0f), glm::vec3(0.0f, 0.6f, 0.0f)};
         const float r[] = {0.008f};
-        out.body.Append(Tube(string, r, palette::White, 4));
+        out.body.Append(Tube(string, r, palette::White, 3));
     }
-    out.body.Append(Cylinder(0.12f, 0.1f, 0.6f, palette::Steel, 10));
+    out.body.Append(Cylinder(0.12f, 0.1f, 0.6f, palette::Steel, 8));
 }
 
 void Cloud(SceneryModel& out, const Color& c, int v) {
@@ -174,18 +176,18 @@ void Cloud(SceneryModel& out, const Color& c, int v) {
     for (int i = 0; i < puffs; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(puffs - 1) * 0.5f) * 0.9f;
         const float r = 0.9f + 0.6f * Var(v, i) - 0.15f * std::abs(x);
-        out.body.Append(Sphere(r, c, 14, 10), Tr(glm::vec3(x, r * 0.4f, 0.3f * Var(v, i + 10))));
+        out.body.Append(Sphere(r, c, 10, 7), Tr(glm::vec3(x, r * 0.4f, 0.3f * Var(v, i + 10))));
     }
 }
 
 void NeonSign(SceneryModel& out, const Color& c, int v) {
-    out.body.Append(RoundedBox(glm::vec3(2.2f, 1.4f, 0.15f), 0.1f, Rgb(0x1b1b2f), 2), Tr(glm::vec3(0.0f, 3.4f, 0.0f)));
-    for (float sx : {-0.8f, 0.8f}) out.body.Append(Cylinder(0.06f, 0.06f, 2.8f, palette::Steel, 8), Tr(glm::vec3(sx, 0.0f, -0.1f)));
+    out.body.Append(RoundedBox(glm::vec3(2.2f, 1.4f, 0.15f), 0.1f, Rgb(0x1b1b2f), 1), Tr(glm::vec3(0.0f, 3.4f, 0.0f)));
+    for (float sx : {-0.8f, 0.8f}) out.body.Append(Cylinder(0.06f, 0.06f, 2.8f, palette::Steel, 6, false), Tr(glm::vec3(sx, 0.0f, -0.1f)));
     // A glowing outline: heart, star or a lightning bolt.
     std::vector<glm::vec2> shape;
     const int kind = v % 3;
     if (kind == 0) {
-        for (const auto& p : HeartPoints(glm::vec2(0.0f), 1.0f, 40)) shape.emplace_back(p.x, -p.y);
+        for (const auto& p : HeartPoints(glm::vec2(0.0f), 1.0f, 24)) shape.emplace_back(p.x, -p.y);
     } else if (kind == 1) {
         for (const auto& p : StarPoints(glm::vec2(0.0f), 0.55f, 0.24f, 5)) shape.emplace_back(p.x, -p.y);
     } else {
@@ -194,48 +196,48 @@ void NeonSign(SceneryModel& out, const Color& c, int v) {
     std::vector<glm::vec3> loop;
     for (const auto& p : shape) loop.emplace_back(p.x, p.y + 3.4f, 0.1f);
     const float r[] = {0.045f};
-    out.glow.Append(Tube(loop, r, c, 8, true));
+    out.glow.Append(Tube(loop, r, c, 6, true));
 }
 
 void Tree(SceneryModel& out, const Color& c, int v) {
     const float h = 1.6f + 0.8f * Var(v, 1);
-    out.body.Append(Cylinder(0.16f, 0.11f, h, palette::Wood, 10));
+    out.body.Append(Cylinder(0.16f, 0.11f, h, palette::Wood, 8, false));
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 1.3f + Var(v, 2);
         const float r = 0.7f + 0.35f * Var(v, 3 + i);
-        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 14, 10),
+        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 10, 7),
                         Tr(glm::vec3(std::cos(a) * 0.5f, h + 0.4f + 0.5f * Var(v, 9 + i), std::sin(a) * 0.5f)));
     }
 }
 
 void Lantern(SceneryModel& out, const Color& c, int v) {
-    out.body.Append(Cylinder(0.07f, 0.06f, 3.2f, palette::Ink, 8));
-    out.body.Append(Cylinder(0.03f, 0.03f, 0.8f, palette::Ink, 6), Tr(glm::vec3(0.0f, 3.1f, 0.0f)) * Rot(-90.0f, glm::vec3(0, 0, 1)));
+    out.body.Append(Cylinder(0.07f, 0.06f, 3.2f, palette::Ink, 6, false));
+    out.body.Append(Cylinder(0.03f, 0.03f, 0.8f, palette::Ink, 4), Tr(glm::vec3(0.0f, 3.1f, 0.0f)) * Rot(-90.0f, glm::vec3(0, 0, 1)));
     engine::Mesh paper = Loft(std::vector<Ring>{{-0.35f, 0.12f, 0.12f}, {-0.3f, 0.25f, 0.25f, 0.0f, 0.0f, 0.04f}, {0.0f, 0.32f, 0.32f, 0.0f, 0.0f, 0.04f},
                                                 {0.3f, 0.25f, 0.25f, 0.0f, 0.0f, 0.04f}, {0.35f, 0.12f, 0.12f}},
-                              c, {.segments = 40, .waves = 10, .capBottom = true, .capTop = true});
+                              c, {.segments = 20, .waves = 10, .capBottom = true, .capTop = true});
     out.glow.Append(paper, Tr(glm::vec3(0.75f, 2.55f - 0.1f * Var(v, 1), 0.0f)));
-    out.body.Append(Cylinder(0.13f, 0.13f, 0.06f, palette::Ink, 10), Tr(glm::vec3(0.75f, 2.9f, 0.0f)));
+    out.body.Append(Cylinder(0.13f, 0.13f, 0.06f, palette::Ink, 8), Tr(glm::vec3(0.75f, 2.9f, 0.0f)));
 }
 
 void Speaker(SceneryModel& out, const Color& c, int v) {
     const int stack = 1 + v % 2;
     for (int i = 0; i < stack; ++i) {
         const float y = 0.6f + 1.2f * static_cast<float>(i);
-        out.body.Append(RoundedBox(glm::vec3(1.0f, 1.2f, 0.8f), 0.06f, c, 2), Tr(glm::vec3(0.0f, y, 0.0f)));
+        out.body.Append(RoundedBox(glm::vec3(1.0f, 1.2f, 0.8f), 0.06f, c, 1), Tr(glm::vec3(0.0f, y, 0.0f)));
         for (float dy : {-0.22f, 0.3f}) {
             const float r = dy < 0.0f ? 0.3f : 0.15f;
-            out.body.Append(Torus(r, 0.04f, palette::Steel, 20, 6), Tr(glm::vec3(0.0f, y + dy, 0.41f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
-            out.body.Append(Cone(r, 0.08f, Darken(palette::Steel, 0.5f), 16), Tr(glm::vec3(0.0f, y + dy, 0.38f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
+            out.body.Append(Torus(r, 0.04f, palette::Steel, 12, 4), Tr(glm::vec3(0.0f, y + dy, 0.41f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
+            out.body.Append(Cone(r, 0.08f, Darken(palette::Steel, 0.5f), 12), Tr(glm::vec3(0.0f, y + dy, 0.38f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
         }
-        out.glow.Append(Sphere(0.04f, palette::Mint, 6, 4), Tr(glm::vec3(0.38f, y + 0.5f, 0.41f)));
+        out.glow.Append(Sphere(0.04f, palette::Mint, 5, 3), Tr(glm::vec3(0.38f, y + 0.5f, 0.41f)));
     }
 }
 
 void Flag(SceneryModel& out, const Color& c, int v) {
     const float h = 3.2f + 0.6f * Var(v, 1);
-    out.body.Append(Cylinder(0.05f, 0.04f, h, palette::White, 8));
-    out.body.Append(Sphere(0.09f, palette::Gold, 10, 6), Tr(glm::vec3(0.0f, h, 0.0f)));
+    out.body.Append(Cylinder(0.05f, 0.04f, h, palette::White, 6, false));
+    out.body.Append(Sphere(0.09f, palette::Gold, 6, 4), Tr(glm::vec3(0.0f, h, 0.0f)));
     // A pennant rippling out from the pole.
     const std::vector<glm::vec2> pennant{{0.0f, 0.0f}, {1.1f, -0.3f}, {0.0f, -0.6f}};
     engine::Mesh cloth = Extrude(pennant, 0.03f, v % 2 ? c : kBright[v % 6]);

@@ -110,7 +110,7 @@ PartList Bottom(std::string_view shape, const Paint& p, const BodyMetrics& m) {
                 const std::vector<glm::vec3> cord{{sx * 0.012f, kWaist - 0.02f, PelvisRing(m, kWaist, seatEase).rz + 0.008f},
                                                   {sx * 0.02f, kWaist - 0.09f, PelvisRing(m, kWaist - 0.09f, seatEase).rz + 0.01f}};
                 const float r[] = {0.005f};
-                seat.Append(Tube(cord, r, p.accent, 6));
+                seat.Append(Tube(cord, r, p.accent, 4));
             }
     } else {
         seat.Append(Waistband(m, seatEase + 0.002f, p.trim));
@@ -137,12 +137,12 @@ PartList Bottom(std::string_view shape, const Paint& p, const BodyMetrics& m) {
         if (shape == "trousers") {
             const std::vector<glm::vec3> crease{{0.0f, 0.03f, r + 0.002f}, {0.0f, upper ? -m.legUpper : -m.legLower + 0.03f, r + 0.002f}};
             const float w[] = {0.003f};
-            extra.Append(Tube(crease, w, Darken(p.main, 0.2f), 5));
+            extra.Append(Tube(crease, w, Darken(p.main, 0.2f), 4));
         }
         if (shape == "jeans" && upper) {
             const std::vector<glm::vec3> seam{{side * (r + 0.002f), 0.03f, 0.0f}, {side * (m.calf * 1.1f + cut.ease), -m.legUpper, 0.0f}};
             const float w[] = {0.0035f};
-            extra.Append(Tube(seam, w, palette::Gold, 5));
+            extra.Append(Tube(seam, w, palette::Gold, 4));
         }
         part.mesh = Share(std::move(extra));
     }

@@ -104,7 +104,7 @@ PartList Glasses(std::string_view shape, const kit::Paint& p, const BodyMetrics&
             rim.emplace_back(c + glm::vec3(std::sin(a) * (r.x + 0.027f * s), ey + 0.04f * s, std::cos(a) * (r.z + 0.029f * s)));
         }
         const float rr[] = {0.008f * s};
-        g.Append(Tube(rim, rr, p.main, 8));
+        g.Append(Tube(rim, rr, p.main, 4));
         outerX = r.x * std::sin(glm::radians(64.0f)) + 0.02f * s;
     } else {
         for (float side : {1.0f, -1.0f}) {
@@ -133,11 +133,11 @@ PartList Glasses(std::string_view shape, const kit::Paint& p, const BodyMetrics&
         const glm::vec3 mid = glm::vec3(OnHead(m, 0.0f, ey + 0.022f * s, lift + 0.004f)[3]);
         const std::vector<glm::vec3> bridge{a, mid, b};
         const float br[] = {frameR * 0.8f};
-        g.Append(Tube(bridge, br, p.main, 6));
+        g.Append(Tube(bridge, br, p.main, 4));
         if (shape == "aviator") {
             const std::vector<glm::vec3> bar{glm::vec3(OnHead(m, 0.045f * s, ey + 0.042f * s, lift)[3]),
                                              glm::vec3(OnHead(m, -0.045f * s, ey + 0.042f * s, lift)[3])};
-            g.Append(Tube(bar, br, p.main, 6));
+            g.Append(Tube(bar, br, p.main, 4));
         }
     }
     // Temples back to the ears.
@@ -146,7 +146,7 @@ PartList Glasses(std::string_view shape, const kit::Paint& p, const BodyMetrics&
         const std::vector<glm::vec3> temple{front, c + glm::vec3(side * (r.x + 0.012f), ey + 0.01f * s, 0.0f),
                                             c + glm::vec3(side * (r.x + 0.006f), ey - 0.012f * s, -0.07f * s)};
         const float tr[] = {0.005f * s};
-        g.Append(Tube(temple, tr, p.main, 6));
+        g.Append(Tube(temple, tr, p.main, 4));
     }
     PartList parts;
     parts.push_back({Bone::Head, Share(std::move(g))});

@@ -48,7 +48,7 @@ Mesh HairCap(const BodyMetrics& m, const CapStyle& st, const Color& c) {
         for (int i = 0; i < 3; ++i) heights.push_back(glm::mix(low, -0.9f * hr.y, static_cast<float>(i) / 3.0f));
     const float a0 = std::asin(std::clamp(std::max(low, -0.9f * hr.y) / hr.y, -1.0f, 1.0f));
     const float a1 = glm::radians(84.0f);
-    const int steps = 10;
+    const int steps = 8;
     for (int i = 0; i <= steps; ++i) heights.push_back(hr.y * std::sin(glm::mix(a0, a1, static_cast<float>(i) / static_cast<float>(steps))));
     for (std::size_t i = 0; i < heights.size(); ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(heights.size() - 1);
@@ -64,7 +64,8 @@ Mesh HairCap(const BodyMetrics& m, const CapStyle& st, const Color& c) {
         rings.push_back(r);
     }
     rings.push_back({(0.99f + st.volume * 0.45f) * hr.y + st.thickness * 0.7f, 0.0f, 0.0f});
-    Mesh h = Loft(rings, c, {.segments = 40, .waves = st.waves});
+    // Three segments a ripple draw its waves; a plain cap is round at 28.
+    Mesh h = Loft(rings, c, {.segments = st.waves > 0 ? std::max(28, st.waves * 3) : 28, .waves = st.waves});
     // Dive into the head inside the face window (front, below the hairline).
     for (auto& v : h.vertices) {
         const glm::vec3 p = v.position;
@@ -97,7 +98,7 @@ Mesh Curtain(const BodyMetrics& m, float lowY, float thickness, float arcDeg, fl
         Ring r{y, sec.x + thickness + flare * g, sec.y * 0.9f + thickness + flare * 0.5f * g, -0.02f - 0.05f * g, 0.0f, wave * g};
         rings.push_back(r);
     }
-    Mesh h = Loft(rings, c, {.segments = 36, .waves = waves, .arc = glm::radians(arcDeg), .centredAtBack = true});
+    Mesh h = Loft(rings, c, {.segments = waves * 3, .waves = waves, .arc = glm::radians(arcDeg), .centredAtBack = true});
     AddBackfaces(h, 0.008f, 0.6f);
     h = Transformed(h, Tr(HeadCentre(m)));
     h.name = "hair_curtain";
@@ -113,7 +114,7 @@ Mesh Bangs(const BodyMetrics& m, float lowY, float arcDeg, const Color& c, int l
         const float lift = y < lowY + 0.05f ? 0.018f : 0.03f;
         rings.push_back({y * R, s.x + lift, s.y + lift, 0.0f, sweep * (0.75f - y) * R, y < lowY + 0.05f ? 0.12f : 0.02f});
     }
-    Mesh b = Loft(rings, c, {.segments = locks * 6, .waves = locks, .arc = glm::radians(arcDeg)});
+    Mesh b = Loft(rings, c, {.segments = locks * 4, .waves = locks, .arc = glm::radians(arcDeg)});
     AddBackfaces(b, 0.004f, 0.6f);
     b = Transformed(b, Tr(HeadCentre(m)));
     b.name = "bangs";
@@ -129,7 +130,7 @@ Mesh Lock(const std::vector<glm::vec3>& path, float root, float tip, const Color
     }
     std::vector<glm::vec3> p = path;
     for (auto& q : p) q += HeadCentre(m);
-    return Tube(p, radii, c, 12);
+    return Tube(p, radii, c, 8);
 }
 
 // A ring of spheres: curls, afro bumps, braid segments.
@@ -137,7 +138,8 @@ void Bumps(Mesh& into, const BodyMetrics& m, const glm::vec3& centre, const glm:
            float minY, const Color& c, float frontGap) {
     // Fibonacci sphere: even spacing without visible rows.
     const float golden = kPi * (3.0f - std::sqrt(5.0f));
-    const Mesh ball = Sphere(bump, c, 10, 7);
+    // Half of each bump is buried in the cap: a low sphere keeps the round outline.
+    const Mesh ball = Sphere(bump, c, 7, 5);
     for (int i = 0; i < count; ++i) {
         const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
@@ -154,7 +156,7 @@ Mesh Braid(const BodyMetrics& m, float side, const Color& c, const Color& tie) {
     Mesh braid;
     const float R = m.headRadius;
     const glm::vec3 start(side * R * 0.92f, -0.2f * R, -0.05f);
-    const Mesh bead = Ellipsoid(glm::vec3(0.034f, 0.042f, 0.03f), c, 12, 8);
+    const Mesh bead = Ellipsoid(glm::vec3(0.034f, 0.042f, 0.03f), c, 8, 6);
     for (int i = 0; i < 9; ++i) {
         const float t = static_cast<float>(i);
         const glm::vec3 p = start + glm::vec3(side * 0.008f * t, -0.055f * t, 0.012f * t);
@@ -163,7 +165,7 @@ Mesh Braid(const BodyMetrics& m, float side, const Color& c, const Color& tie) {
                                Scale(glm::vec3(s)));
     }
     const glm::vec3 end = start + glm::vec3(side * 0.008f * 9.0f, -0.055f * 9.0f + 0.02f, 0.012f * 9.0f);
-    braid.Append(Torus(0.022f, 0.01f, tie, 16, 6), Tr(HeadCentre(m) + end));
+    braid.Append(Torus(0.022f, 0.01f, tie, 10, 4), Tr(HeadCentre(m) + end));
     braid.Append(Cone(0.03f, 0.06f, c, 10), Tr(HeadCentre(m) + end) * Rot(180.0f, glm::vec3(1, 0, 0)));
     return braid;
 }
@@ -197,21 +199,21 @@ PartList Hair(std::string_view shape, const Paint& p, const BodyMetrics& m) {
         const std::vector<glm::vec3> tail{{0.0f, 0.55f * R, -0.85f * R}, {0.0f, 0.55f * R, -1.25f * R}, {0.0f, 0.1f * R, -1.45f * R},
                                           {0.0f, -0.5f * R, -1.4f * R},   {0.0f, -1.1f * R, -1.2f * R}, {0.0f, -1.6f * R, -1.1f * R}};
         h.Append(Lock(tail, 0.085f, 0.02f, c, m));
-        h.Append(Torus(0.07f, 0.022f, p.accent, 18, 8), Tr(HeadCentre(m) + glm::vec3(0.0f, 0.58f * R, -0.92f * R)) * Rot(70.0f, glm::vec3(1, 0, 0)));
+        h.Append(Torus(0.07f, 0.022f, p.accent, 12, 5), Tr(HeadCentre(m) + glm::vec3(0.0f, 0.58f * R, -0.92f * R)) * Rot(70.0f, glm::vec3(1, 0, 0)));
         return One(std::move(h));
     }
     if (shape == "curly") {
         Mesh h = HairCap(m, {.thickness = 0.05f, .lowY = -1.0f, .hairline = 0.45f, .faceDeg = 54.0f, .flare = 0.05f, .waves = 12, .wave = 0.08f},
                          Darken(c, 0.1f));
-        Bumps(h, m, glm::vec3(0.0f, -0.05f * R, -0.08f * R), glm::vec3(1.08f * R, 1.1f * R, 1.02f * R), 0.068f, 110, -0.9f, c, 0.3f);
+        Bumps(h, m, glm::vec3(0.0f, -0.05f * R, -0.08f * R), glm::vec3(1.08f * R, 1.1f * R, 1.02f * R), 0.078f, 80, -0.9f, c, 0.3f);
         h.Append(Bangs(m, 0.42f, 120.0f, c, 8));
         return One(std::move(h));
     }
     if (shape == "bun") {
         Mesh h = HairCap(m, {.thickness = 0.016f, .lowY = -0.45f, .hairline = 0.42f}, c);
         h.Append(Bangs(m, 0.4f, 130.0f, c, 7));
-        h.Append(Sphere(0.11f, c, 20, 14), Tr(HeadCentre(m) + glm::vec3(0.0f, 1.07f * R, -0.15f * R)));
-        h.Append(Torus(0.088f, 0.02f, p.accent, 22, 8), Tr(HeadCentre(m) + glm::vec3(0.0f, 0.93f * R, -0.12f * R)) * Rot(-12.0f, glm::vec3(1, 0, 0)));
+        h.Append(Sphere(0.11f, c, 14, 10), Tr(HeadCentre(m) + glm::vec3(0.0f, 1.07f * R, -0.15f * R)));
+        h.Append(Torus(0.088f, 0.02f, p.accent, 14, 5), Tr(HeadCentre(m) + glm::vec3(0.0f, 0.93f * R, -0.12f * R)) * Rot(-12.0f, glm::vec3(1, 0, 0)));
         return One(std::move(h));
     }
     if (shape == "pixie") {
@@ -238,12 +240,12 @@ PartList Hair(std::string_view shape, const Paint& p, const BodyMetrics& m) {
     if (shape == "afro") {
         Mesh h = HairCap(m, {.thickness = 0.1f, .lowY = -0.55f, .hairline = 0.5f, .faceDeg = 52.0f, .flare = 0.04f, .volume = 0.5f},
                          Darken(c, 0.08f));
-        Bumps(h, m, glm::vec3(0.0f, 0.3f * R, -0.15f * R), glm::vec3(1.42f * R, 1.3f * R, 1.3f * R), 0.075f, 170, -0.45f, c, 0.25f);
+        Bumps(h, m, glm::vec3(0.0f, 0.3f * R, -0.15f * R), glm::vec3(1.42f * R, 1.3f * R, 1.3f * R), 0.09f, 110, -0.45f, c, 0.25f);
         return One(std::move(h));
     }
     if (shape == "updo") {
         Mesh h = HairCap(m, {.thickness = 0.02f, .lowY = -0.45f, .hairline = 0.48f, .volume = 0.35f}, c);
-        h.Append(Torus(0.085f, 0.045f, c, 22, 10), Tr(HeadCentre(m) + glm::vec3(0.0f, 1.1f * R, -0.25f * R)) * Rot(-25.0f, glm::vec3(1, 0, 0)));
+        h.Append(Torus(0.085f, 0.045f, c, 16, 6), Tr(HeadCentre(m) + glm::vec3(0.0f, 1.1f * R, -0.25f * R)) * Rot(-25.0f, glm::vec3(1, 0, 0)));
         h.Append(Gem(0.045f, p.accent), Tr(HeadCentre(m) + glm::vec3(0.4f * R, 1.12f * R, -0.05f * R)));
         for (float sx : {1.0f, -1.0f}) {
             const std::vector<glm::vec3> curl{{sx * 0.82f * R, 0.3f * R, 0.32f * R}, {sx * 0.95f * R, -0.1f * R, 0.36f * R},

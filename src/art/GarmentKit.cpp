@@ -117,17 +117,17 @@ Mesh Bow(float size, const Color& c) {
     bow.name = "bow";
     const float s = size * 0.5f;
     for (float sx : {1.0f, -1.0f}) {
-        Mesh loop = Ellipsoid(glm::vec3(s * 0.55f, s * 0.38f, s * 0.22f), c, 14, 8);
+        Mesh loop = Ellipsoid(glm::vec3(s * 0.55f, s * 0.38f, s * 0.22f), c, 8, 5);
         bow.Append(loop, Tr(glm::vec3(sx * s * 0.5f, 0.0f, 0.0f)) * Rot(sx * 12.0f, glm::vec3(0, 0, 1)));
-        Mesh tail = Ellipsoid(glm::vec3(s * 0.16f, s * 0.42f, s * 0.1f), Darken(c, 0.08f), 10, 6);
+        Mesh tail = Ellipsoid(glm::vec3(s * 0.16f, s * 0.42f, s * 0.1f), Darken(c, 0.08f), 8, 5);
         bow.Append(tail, Tr(glm::vec3(sx * s * 0.22f, -s * 0.45f, -0.004f)) * Rot(sx * 22.0f, glm::vec3(0, 0, 1)));
     }
-    bow.Append(Sphere(s * 0.2f, Darken(c, 0.12f), 10, 6), Tr(glm::vec3(0.0f, 0.0f, s * 0.08f)));
+    bow.Append(Sphere(s * 0.2f, Darken(c, 0.12f), 6, 4), Tr(glm::vec3(0.0f, 0.0f, s * 0.08f)));
     return bow;
 }
 
 void Buttons(Mesh& into, const glm::vec3& top, const glm::vec3& bottom, int count, float radius, const Color& c) {
-    const Mesh button = Ellipsoid(glm::vec3(radius, radius, radius * 0.5f), c, 10, 6);
+    const Mesh button = Ellipsoid(glm::vec3(radius, radius, radius * 0.5f), c, 8, 5);
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
         into.Append(button, Tr(glm::mix(top, bottom, t)));
@@ -140,10 +140,11 @@ Mesh Flower(float size, const Color& petals, const Color& centre) {
     const float r = size * 0.5f;
     for (int i = 0; i < 5; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 5.0f;
-        Mesh petal = Ellipsoid(glm::vec3(r * 0.34f, r * 0.5f, r * 0.16f), petals, 10, 6);
+        // Flowers are a few pixels across wherever they are worn or planted: low-poly petals.
+        Mesh petal = Ellipsoid(glm::vec3(r * 0.34f, r * 0.5f, r * 0.16f), petals, 6, 4);
         f.Append(petal, Rot(glm::degrees(a), glm::vec3(0, 0, 1)) * Tr(glm::vec3(0.0f, r * 0.5f, 0.0f)));
     }
-    f.Append(Sphere(r * 0.28f, centre, 10, 6), Tr(glm::vec3(0.0f, 0.0f, r * 0.1f)));
+    f.Append(Sphere(r * 0.28f, centre, 6, 4), Tr(glm::vec3(0.0f, 0.0f, r * 0.1f)));
     return f;
 }
 

@@ -40,7 +40,7 @@ Ring PelvisRing(const BodyMetrics& m, float y, float ease);
 Mesh Sleeve(const BodyMetrics& m, float length, float ease, float flare, float puff, const Color& c);
 // A tube over a limb segment from `y0` down to `y1` (bone space, negative downwards) with
 // radii r0 → r1, open unless `capped`.
-Mesh LimbTube(float y0, float y1, float r0, float r1, const Color& c, int segments = 16, bool capped = false);
+Mesh LimbTube(float y0, float y1, float r0, float r1, const Color& c, int segments = 12, bool capped = false);
 // A band (short thick ring) around the Y axis at `y`: collars, cuffs, waistbands.
 Mesh Band(float y, float rx, float rz, float height, float thickness, const Color& c, float dz = 0.0f);
 // A bow: two rounded loops and a knot, facing +Z, about `size` wide.

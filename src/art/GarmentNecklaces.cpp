@@ -112,7 +112,7 @@ PartList Necklace(std::string_view shape, const Paint& p, const BodyMetrics& m) 
             std::vector<glm::vec3> ribbon;
             for (std::size_t i = 0; i <= d.points.size() / 2; ++i)
                 ribbon.push_back(d.points[(half == 0 ? i : d.points.size() - i) % d.points.size()]);
-            n.Append(Tube(ribbon, rr, half == 0 ? p.main : p.trim, 6));
+            n.Append(Tube(ribbon, rr, half == 0 ? p.main : p.trim, 4));
         }
         const glm::mat4 at = Facing(d.points[0] + glm::vec3(0.0f, -0.035f, 0.006f), d.outward[0]);
         n.Append(Cylinder(0.036f, 0.036f, 0.01f, palette::Gold, 24), at * Rot(90.0f, glm::vec3(1, 0, 0)));

@@ -18,12 +18,12 @@ struct ShoeFrame {
 };
 
 Mesh Sole(const ShoeFrame& f, float height, const Color& c, float extra = 0.006f) {
-    Mesh s = RoundedBox(glm::vec3(f.width + extra, height, f.toeZ - f.heelZ + extra), std::min(0.03f, height * 0.45f), c, 3);
+    Mesh s = RoundedBox(glm::vec3(f.width + extra, height, f.toeZ - f.heelZ + extra), std::min(0.03f, height * 0.45f), c, 2);
     return Transformed(s, Tr(glm::vec3(0.0f, f.ground + height * 0.5f, (f.toeZ + f.heelZ) * 0.5f)));
 }
 
 Mesh Upper(const ShoeFrame& f, float bottom, float height, const Color& c, float roundness = 0.03f) {
-    Mesh u = RoundedBox(glm::vec3(f.width, height, f.toeZ - f.heelZ), roundness, c, 4);
+    Mesh u = RoundedBox(glm::vec3(f.width, height, f.toeZ - f.heelZ), roundness, c, 2);
     return Transformed(u, Tr(glm::vec3(0.0f, bottom + height * 0.5f, (f.toeZ + f.heelZ) * 0.5f)));
 }
 
@@ -35,7 +35,7 @@ Mesh Strap(const ShoeFrame& f, float z, float top, float width, const Color& c) 
         path.emplace_back(std::cos(a) * f.width * 0.52f, f.ground + 0.008f + std::sin(a) * (top - f.ground), z);
     }
     const float r[] = {width};
-    return Tube(path, r, c, 6);
+    return Tube(path, r, c, 4);
 }
 
 Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float side) {
@@ -52,17 +52,17 @@ Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float
         shoe = painted(Upper(f, g + 0.006f, 0.045f, p.main, 0.022f));
         shoe.Append(Cone(0.04f, 0.07f, p.main, 16), Tr(glm::vec3(0.0f, g + 0.028f, f.toeZ - 0.02f)) * Rot(90.0f, glm::vec3(1, 0, 0)) * Scale(glm::vec3(1.0f, 1.0f, 0.55f)));
         shoe.Append(Sole(f, 0.008f, p.trim, 0.0f));
-        shoe.Append(Cylinder(0.008f, 0.014f, 0.075f, p.trim, 10), Tr(glm::vec3(0.0f, g - 0.035f, f.heelZ + 0.01f)));
+        shoe.Append(Cylinder(0.008f, 0.014f, 0.075f, p.trim, 6), Tr(glm::vec3(0.0f, g - 0.035f, f.heelZ + 0.01f)));
         shoe.Append(Gem(0.022f, p.accent), Tr(glm::vec3(0.0f, g + 0.05f, f.toeZ - 0.035f)));
     } else if (shape == "sandals") {
         shoe = Sole(f, 0.018f, p.trim, 0.008f);
         for (float z : {0.075f, 0.025f}) shoe.Append(Strap(f, z, g + 0.05f, 0.009f, p.main));
-        shoe.Append(Torus(0.04f, 0.008f, p.main, 18, 6), Tr(glm::vec3(0.0f, -0.012f, -0.004f)));
+        shoe.Append(Torus(0.04f, 0.008f, p.main, 10, 4), Tr(glm::vec3(0.0f, -0.012f, -0.004f)));
         shoe.Append(Flower(0.03f, p.accent, palette::Gold), Tr(glm::vec3(0.0f, g + 0.056f, 0.07f)) * Rot(-60.0f, glm::vec3(1, 0, 0)));
     } else if (shape == "boots") {
         shoe = painted(Upper(f, g + 0.012f, 0.07f, p.main, 0.03f));
         shoe.Append(Sole(f, 0.016f, Darken(p.main, 0.45f)));
-        shoe.Append(RoundedBox(glm::vec3(0.06f, 0.03f, 0.05f), 0.008f, Darken(p.main, 0.45f), 2), Tr(glm::vec3(0.0f, g - 0.006f, f.heelZ + 0.03f)));
+        shoe.Append(RoundedBox(glm::vec3(0.06f, 0.03f, 0.05f), 0.008f, Darken(p.main, 0.45f), 1), Tr(glm::vec3(0.0f, g - 0.006f, f.heelZ + 0.03f)));
     } else if (shape == "flats") {
         shoe = painted(Upper(f, g + 0.006f, 0.04f, p.main, 0.02f));
         shoe.Append(Sole(f, 0.008f, p.trim, 0.002f));
@@ -77,25 +77,25 @@ Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float
         shoe = Sole(f, 0.012f, p.trim, 0.012f);
         const std::vector<glm::vec3> strap{{f.width * 0.5f, g + 0.012f, 0.0f}, {0.0f, g + 0.045f, 0.07f}, {-f.width * 0.5f, g + 0.012f, 0.0f}};
         const float r[] = {0.008f};
-        shoe.Append(Tube(strap, r, p.main, 6));
+        shoe.Append(Tube(strap, r, p.main, 4));
         const std::vector<glm::vec3> post{{0.0f, g + 0.012f, 0.095f}, {0.0f, g + 0.045f, 0.07f}};
-        shoe.Append(Tube(post, r, p.main, 6));
+        shoe.Append(Tube(post, r, p.main, 4));
         shoe.Append(Flower(0.03f, p.accent, palette::White), Tr(glm::vec3(0.0f, g + 0.05f, 0.072f)) * Rot(-55.0f, glm::vec3(1, 0, 0)));
     } else if (shape == "loafers") {
         shoe = painted(Upper(f, g + 0.01f, 0.05f, p.main, 0.026f));
         shoe.Append(Sole(f, 0.012f, Darken(p.main, 0.4f)));
-        shoe.Append(RoundedBox(glm::vec3(f.width + 0.006f, 0.012f, 0.028f), 0.005f, p.trim, 2), Tr(glm::vec3(0.0f, g + 0.058f, 0.05f)));
-        shoe.Append(Sphere(0.009f, p.accent, 8, 6), Tr(glm::vec3(0.0f, g + 0.066f, 0.05f)));
-        shoe.Append(RoundedBox(glm::vec3(0.055f, 0.02f, 0.04f), 0.006f, Darken(p.main, 0.4f), 2), Tr(glm::vec3(0.0f, g - 0.004f, f.heelZ + 0.022f)));
+        shoe.Append(RoundedBox(glm::vec3(f.width + 0.006f, 0.012f, 0.028f), 0.005f, p.trim, 1), Tr(glm::vec3(0.0f, g + 0.058f, 0.05f)));
+        shoe.Append(Sphere(0.009f, p.accent, 5, 3), Tr(glm::vec3(0.0f, g + 0.066f, 0.05f)));
+        shoe.Append(RoundedBox(glm::vec3(0.055f, 0.02f, 0.04f), 0.006f, Darken(p.main, 0.4f), 1), Tr(glm::vec3(0.0f, g - 0.004f, f.heelZ + 0.022f)));
     } else {  // sneakers
         shoe = painted(Upper(f, g + 0.016f, 0.06f, p.main, 0.03f));
         shoe.Append(Sole(f, 0.024f, palette::White, 0.01f));
-        shoe.Append(Ellipsoid(glm::vec3(0.045f, 0.026f, 0.04f), p.trim, 12, 8), Tr(glm::vec3(0.0f, g + 0.035f, f.toeZ - 0.02f)));
+        shoe.Append(Ellipsoid(glm::vec3(0.045f, 0.026f, 0.04f), p.trim, 8, 5), Tr(glm::vec3(0.0f, g + 0.035f, f.toeZ - 0.02f)));
         for (int i = 0; i < 3; ++i) {
             const float z = 0.07f - 0.025f * static_cast<float>(i);
             const std::vector<glm::vec3> lace{{-0.022f, g + 0.074f + 0.004f * i, z}, {0.022f, g + 0.074f + 0.004f * i, z}};
             const float r[] = {0.006f};
-            shoe.Append(Tube(lace, r, p.trim, 6));
+            shoe.Append(Tube(lace, r, p.trim, 4));
         }
         std::vector<glm::vec3> swoosh;
         for (int i = 0; i <= 6; ++i) {
@@ -103,8 +103,8 @@ Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float
             swoosh.emplace_back(side * (f.width * 0.5f + 0.002f), g + 0.03f + 0.025f * t * t, 0.07f - 0.1f * t);
         }
         const float sr[] = {0.007f};
-        shoe.Append(Tube(swoosh, sr, p.accent, 6));
-        shoe.Append(Torus(0.038f, 0.01f, p.trim, 18, 6), Tr(glm::vec3(0.0f, -0.01f, -0.005f)));
+        shoe.Append(Tube(swoosh, sr, p.accent, 4));
+        shoe.Append(Torus(0.038f, 0.01f, p.trim, 10, 4), Tr(glm::vec3(0.0f, -0.01f, -0.005f)));
     }
     shoe.name = "shoe";
     return shoe;
@@ -120,7 +120,7 @@ PartList Shoes(std::string_view shape, const Paint& p, const BodyMetrics& m) {
         parts.push_back({side == 0 ? Bone::FootL : Bone::FootR, Share(std::move(shoe))});
         if (shape == "boots") {
             const float top = 0.03f, bottom = -m.legLower + 0.005f;
-            Mesh shaft = Shell(LimbTube(top, bottom, m.calf + 0.018f, m.calf * 0.62f + 0.02f, p.main, 18), p, 0.08f);
+            Mesh shaft = Shell(LimbTube(top, bottom, m.calf + 0.018f, m.calf * 0.62f + 0.02f, p.main, 12), p, 0.08f);
             shaft.Append(Band(top - 0.01f, m.calf + 0.02f, m.calf + 0.02f, 0.03f, 0.008f, p.trim));
             parts.push_back({side == 0 ? Bone::LowerLegL : Bone::LowerLegR, Share(std::move(shaft))});
         }

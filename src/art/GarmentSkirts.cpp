@@ -53,7 +53,7 @@ void Straps(Mesh& into, const BodyMetrics& m, float yTop, float ease, float widt
                                            {x, t * 0.97f, -TorsoRing(m, t * 0.97f, 0.0f).rz * 0.72f},
                                            {x, yTop, -top.rz * 0.85f}};
         const float r[] = {width};
-        into.Append(Tube(strap, r, c, 8));
+        into.Append(Tube(strap, r, c, 4));
     }
 }
 

@@ -64,7 +64,7 @@ PartList TShirt(const Paint& p, const BodyMetrics& m) {
     PartList parts;
     Mesh body = FullTop(m, -0.13f, 0.014f, p, 0.01f);
     body.Append(Band(-0.125f, BodyRing(m, -0.125f, 0.024f).rx, BodyRing(m, -0.125f, 0.024f).rz, 0.025f, 0.005f, p.trim));
-    body.Append(Torus(0.082f, 0.011f, p.trim, 24, 8), Scale(glm::vec3(1.0f, 1.0f, 0.86f)) * Tr(glm::vec3(0, m.torso * 1.0f, 0)));
+    body.Append(Torus(0.082f, 0.011f, p.trim, 16, 5), Scale(glm::vec3(1.0f, 1.0f, 0.86f)) * Tr(glm::vec3(0, m.torso * 1.0f, 0)));
     parts.push_back({Bone::Spine, Share(std::move(body))});
     Sleeves(parts, m, 0.11f, 0.012f, 0.01f, 0.004f, p, false);
     return parts;
@@ -115,7 +115,7 @@ PartList TankTop(const Paint& p, const BodyMetrics& m) {
                                            {x, t * 0.97f, -TorsoRing(m, t * 0.97f, 0.0f).rz * 0.7f},
                                            {x, t * 0.8f, -top.rz * 0.82f}};
         const float r[] = {0.011f};
-        body.Append(Tube(strap, r, p.trim, 8));
+        body.Append(Tube(strap, r, p.trim, 4));
     }
     parts.push_back({Bone::Spine, Share(std::move(body))});
     return parts;
@@ -140,7 +140,7 @@ PartList GownTop(const Paint& p, const BodyMetrics& m) {
     parts.push_back({Bone::Spine, Share(std::move(body))});
     // Off-shoulder puffs round the upper arms.
     for (int side = 0; side < 2; ++side) {
-        Mesh puff = Ellipsoid(glm::vec3(m.arm + 0.026f, 0.04f, m.arm + 0.026f), p.trim, 16, 10);
+        Mesh puff = Ellipsoid(glm::vec3(m.arm + 0.026f, 0.04f, m.arm + 0.026f), p.trim, 10, 6);
         puff = Transformed(puff, Tr(glm::vec3(0.0f, -0.045f, 0.0f)));
         parts.push_back({side == 0 ? Bone::UpperArmL : Bone::UpperArmR, Share(std::move(puff))});
     }
@@ -153,7 +153,7 @@ PartList Blazer(const Paint& p, const BodyMetrics& m) {
     Mesh body = FullTop(m, -0.2f, 0.022f, p, 0.012f);
     // Square shoulders.
     for (float sx : {1.0f, -1.0f})
-        body.Append(Ellipsoid(glm::vec3(0.06f, 0.028f, 0.07f), p.main, 14, 8), Tr(glm::vec3(sx * (m.shoulder - 0.01f), t * 0.95f, 0.0f)));
+        body.Append(Ellipsoid(glm::vec3(0.06f, 0.028f, 0.07f), p.main, 10, 6), Tr(glm::vec3(sx * (m.shoulder - 0.01f), t * 0.95f, 0.0f)));
     // The shirt showing in the V and the lapels over it.
     const float zf = BodyRing(m, t * 0.6f, 0.022f).rz + BodyRing(m, t * 0.6f, 0.0f).dz;
     const std::vector<glm::vec2> vee{{-0.055f, t * 0.98f}, {0.055f, t * 0.98f}, {0.0f, t * 0.36f}};
@@ -186,12 +186,12 @@ PartList SportsTop(const Paint& p, const BodyMetrics& m) {
                                            {sx * 0.06f, t * 0.97f, -TorsoRing(m, t * 0.97f, 0.0f).rz * 0.8f},
                                            {sx * 0.015f, t * 0.7f, -TorsoRing(m, t * 0.7f, 0.012f).rz}};
         const float r[] = {0.016f};
-        body.Append(Tube(strap, r, p.trim, 8));
+        body.Append(Tube(strap, r, p.trim, 4));
         // Side stripes.
         const std::vector<glm::vec3> stripe{{sx * (band.rx + 0.004f), 0.14f, 0.0f},
                                             {sx * (BodyRing(m, t * 0.6f, 0.012f).rx + 0.002f), t * 0.6f, 0.0f}};
         const float sr[] = {0.008f};
-        body.Append(Tube(stripe, sr, p.accent, 6));
+        body.Append(Tube(stripe, sr, p.accent, 4));
     }
     parts.push_back({Bone::Spine, Share(std::move(body))});
     return parts;
@@ -204,17 +204,17 @@ PartList Hoodie(const Paint& p, const BodyMetrics& m) {
     const Ring hem = BodyRing(m, -0.16f, 0.034f);
     body.Append(Band(-0.15f, hem.rx, hem.rz, 0.04f, 0.008f, Darken(p.main, 0.12f)));
     // Hood resting on the back, lined in the trim colour.
-    Mesh hood = Ellipsoid(glm::vec3(0.13f, 0.075f, 0.085f), p.main, 18, 10);
+    Mesh hood = Ellipsoid(glm::vec3(0.13f, 0.075f, 0.085f), p.main, 10, 6);
     body.Append(hood, Tr(glm::vec3(0.0f, t * 1.0f, -0.075f)) * Rot(-20.0f, glm::vec3(1, 0, 0)));
-    body.Append(Torus(0.085f, 0.018f, p.trim, 24, 8), Scale(glm::vec3(1.0f, 1.0f, 0.85f)) * Tr(glm::vec3(0, t * 1.0f, 0.0f)));
+    body.Append(Torus(0.085f, 0.018f, p.trim, 16, 5), Scale(glm::vec3(1.0f, 1.0f, 0.85f)) * Tr(glm::vec3(0, t * 1.0f, 0.0f)));
     // Kangaroo pocket and drawstrings.
     const float zp = BodyRing(m, 0.0f, 0.028f).rz;
-    body.Append(RoundedBox(glm::vec3(0.15f, 0.08f, 0.03f), 0.012f, Darken(p.main, 0.1f), 3), Tr(glm::vec3(0.0f, -0.02f, zp - 0.005f)));
+    body.Append(RoundedBox(glm::vec3(0.15f, 0.08f, 0.03f), 0.012f, Darken(p.main, 0.1f), 2), Tr(glm::vec3(0.0f, -0.02f, zp - 0.005f)));
     for (float sx : {1.0f, -1.0f}) {
         const float zs = BodyRing(m, t * 0.8f, 0.028f).rz + 0.006f;
         const std::vector<glm::vec3> cord{{sx * 0.035f, t * 0.98f, zs - 0.01f}, {sx * 0.04f, t * 0.85f, zs + 0.004f}, {sx * 0.042f, t * 0.68f, zs + 0.004f}};
         const float cr[] = {0.005f};
-        body.Append(Tube(cord, cr, p.trim, 6));
+        body.Append(Tube(cord, cr, p.trim, 4));
         body.Append(Capsule(0.008f, 0.02f, p.accent, 8, 4), Tr(glm::vec3(sx * 0.042f, t * 0.66f, zs + 0.004f)));
     }
     parts.push_back({Bone::Spine, Share(std::move(body))});
@@ -236,7 +236,7 @@ PartList Corset(const Paint& p, const BodyMetrics& m) {
             line.emplace_back(std::sin(a) * r.rx, y, std::cos(a) * r.rz + r.dz);
         }
         const float lr[] = {0.005f};
-        body.Append(Tube(line, lr, p.trim, 6));
+        body.Append(Tube(line, lr, p.trim, 4));
     }
     std::vector<glm::vec3> lace;
     for (int k = 0; k <= 10; ++k) {
@@ -245,7 +245,7 @@ PartList Corset(const Paint& p, const BodyMetrics& m) {
         lace.emplace_back((k % 2 ? 1.0f : -1.0f) * 0.022f, y, r.rz + r.dz);
     }
     const float lr[] = {0.005f};
-    body.Append(Tube(lace, lr, p.accent, 6));
+    body.Append(Tube(lace, lr, p.accent, 4));
     const Ring top = BodyRing(m, t * 0.74f, 0.01f);
     Mesh ruffle = Loft(std::vector<Ring>{{t * 0.72f, top.rx, top.rz, top.dz, 0.0f, 0.02f},
                                          {t * 0.77f, top.rx + 0.012f, top.rz + 0.012f, top.dz, 0.0f, 0.05f}},

@@ -116,7 +116,9 @@ float FlowerDistance(const glm::vec2& p) {
 
 void ApplyPattern(Mesh& mesh, Pattern pattern, const Color& base, const Color& second, float scale) {
     scale = std::max(scale, 0.01f);
-    if (pattern != Pattern::Solid) Subdivide(mesh, scale * 0.3f, 2);
+    // One round of splitting at most: a second made every patterned garment sixteen times its
+    // triangles, for marks a few pixels wide on a runner a few hundred pixels tall.
+    if (pattern != Pattern::Solid) Subdivide(mesh, scale * 0.3f, 1);
     const float soft = scale * 0.12f;
     const Color centre = Luma(second) > 0.6f ? palette::Gold : palette::White;
     for (auto& v : mesh.vertices) {

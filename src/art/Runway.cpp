@@ -17,17 +17,23 @@ namespace {
 
 constexpr float kArchHeight = 3.3f;
 
+}  // namespace
+
+engine::Mesh EdgeBulb(const Color& color) { return Sphere(0.055f, color, 6, 4); }
+
+namespace {
+
 // Deck, lips, centre line, skirt and edge lights over `length` units from z0 towards -Z.
 void Catwalk(SceneryModel& out, float z0, float length, float width, float top, const RunwayStyle& s, float skirtDepth = 1.1f) {
     engine::Mesh& m = out.body;
     const float zc = z0 - length * 0.5f;
-    m.Append(RoundedBox(glm::vec3(width, 0.3f, length), 0.05f, s.deck, 2), Tr(glm::vec3(0.0f, top - 0.15f, zc)));
+    m.Append(RoundedBox(glm::vec3(width, 0.3f, length), 0.05f, s.deck, 1), Tr(glm::vec3(0.0f, top - 0.15f, zc)));
     m.Append(Box(glm::vec3(width - 0.25f, skirtDepth, length), s.side), Tr(glm::vec3(0.0f, top - 0.3f - skirtDepth * 0.5f, zc)));
     for (float sx : {1.0f, -1.0f}) {
-        m.Append(RoundedBox(glm::vec3(0.14f, 0.1f, length), 0.03f, s.trim, 2), Tr(glm::vec3(sx * (width * 0.5f - 0.07f), top + 0.03f, zc)));
+        m.Append(RoundedBox(glm::vec3(0.14f, 0.1f, length), 0.03f, s.trim, 1), Tr(glm::vec3(sx * (width * 0.5f - 0.07f), top + 0.03f, zc)));
         m.Append(Box(glm::vec3(0.04f, 0.3f, length), Darken(s.trim, 0.15f)), Tr(glm::vec3(sx * (width * 0.5f + 0.005f), top - 0.15f, zc)));
         // Bulbs along the lips, one a unit, starting half a unit in so parts tile evenly.
-        const engine::Mesh bulb = Sphere(0.055f, s.lights, 10, 6);
+        const engine::Mesh bulb = EdgeBulb(s.lights);
         for (float z = z0 - 0.5f; z > z0 - length; z -= 1.0f) out.glow.Append(bulb, Tr(glm::vec3(sx * (width * 0.5f - 0.07f), top + 0.09f, z)));
     }
     m.Append(Box(glm::vec3(0.07f, 0.006f, length), Lighten(s.trim, 0.35f)), Tr(glm::vec3(0.0f, top + 0.003f, zc)));
@@ -46,17 +52,18 @@ SceneryModel PlatformPart(const RunwayStyle& s) {
     // The station arch.
     const float z = -kPlatformLength * 0.5f, px = kRunwayWidth * 0.5f + 0.2f;
     for (float sx : {1.0f, -1.0f}) {
-        m.Append(Cylinder(0.16f, 0.13f, kArchHeight, s.trim, 18), Tr(glm::vec3(sx * px, 0.0f, z)));
-        m.Append(Cylinder(0.26f, 0.26f, 0.18f, s.deck, 18), Tr(glm::vec3(sx * px, 0.0f, z)));
-        out.glow.Append(Sphere(0.2f, s.lights, 14, 10), Tr(glm::vec3(sx * px, kArchHeight + 0.05f, z)));
+        // Pillars stand on their bases and end in the crown: no caps.
+        m.Append(Cylinder(0.16f, 0.13f, kArchHeight, s.trim, 12, false), Tr(glm::vec3(sx * px, 0.0f, z)));
+        m.Append(Cylinder(0.26f, 0.26f, 0.18f, s.deck, 12), Tr(glm::vec3(sx * px, 0.0f, z)));
+        out.glow.Append(Sphere(0.2f, s.lights, 10, 7), Tr(glm::vec3(sx * px, kArchHeight + 0.05f, z)));
     }
     // The crown: a bar with bulbs, and the ring that holds the slot sign.
-    m.Append(RoundedBox(glm::vec3(px * 2.0f, 0.22f, 0.22f), 0.08f, s.deck, 3), Tr(glm::vec3(0.0f, kArchHeight, z)));
-    const engine::Mesh bulb = Sphere(0.05f, s.lights, 8, 6);
+    m.Append(RoundedBox(glm::vec3(px * 2.0f, 0.22f, 0.22f), 0.08f, s.deck, 2), Tr(glm::vec3(0.0f, kArchHeight, z)));
+    const engine::Mesh bulb = Sphere(0.05f, s.lights, 6, 4);
     for (int i = -7; i <= 7; ++i)
         out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * px / 7.5f, kArchHeight, z + 0.12f)));
     const glm::vec3 c = StationSignCentre();
-    m.Append(Torus(0.62f, 0.07f, s.trim, 36, 10), Tr(c) * Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Torus(0.62f, 0.07f, s.trim, 24, 6), Tr(c) * Rot(90.0f, glm::vec3(1, 0, 0)));
     out.glow.Append(StarMesh(0.3f, s.lights), Tr(c + glm::vec3(0.0f, 0.78f, 0.0f)));
     return out;
 }
@@ -65,14 +72,14 @@ engine::Mesh StationSignBoard(const Color& frame, float radius) {
     engine::Mesh m;
     m.name = "station_sign";
     std::vector<glm::vec2> circle;
-    for (int i = 0; i < 40; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 40.0f;
+    for (int i = 0; i < 28; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 28.0f;
         circle.emplace_back(std::cos(a) * radius, std::sin(a) * radius);
     }
     engine::Mesh face = Polygon(circle, palette::White);  // uvs span 0..1 over the disc's square
     m.Append(face, Tr(glm::vec3(0.0f, 0.0f, 0.026f)));
-    m.Append(Cylinder(radius, radius, 0.05f, frame, 40), Tr(glm::vec3(0.0f, 0.0f, -0.025f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
-    m.Append(Torus(radius, 0.035f, Darken(frame, 0.1f), 40, 8), Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Cylinder(radius, radius, 0.05f, frame, 28), Tr(glm::vec3(0.0f, 0.0f, -0.025f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Torus(radius, 0.035f, Darken(frame, 0.1f), 28, 5), Rot(90.0f, glm::vec3(1, 0, 0)));
     return m;
 }
 
@@ -88,26 +95,26 @@ SceneryModel EndPlatform(const RunwayStyle& s) {
     Catwalk(out, 3.2f, 9.2f, 5.2f, flush, s, 0.9f);
     // The judges' stage: a raised step the width of the finish.
     const float stage = 0.3f;
-    m.Append(RoundedBox(glm::vec3(5.6f, stage - flush + 1.0f, 6.4f), 0.08f, s.deck, 2),
+    m.Append(RoundedBox(glm::vec3(5.6f, stage - flush + 1.0f, 6.4f), 0.08f, s.deck, 1),
              Tr(glm::vec3(0.0f, stage - (stage - flush + 1.0f) * 0.5f, -9.2f)));
-    m.Append(RoundedBox(glm::vec3(5.6f, 0.08f, 0.16f), 0.03f, s.trim, 2), Tr(glm::vec3(0.0f, stage + 0.02f, -6.0f)));
+    m.Append(RoundedBox(glm::vec3(5.6f, 0.08f, 0.16f), 0.03f, s.trim, 1), Tr(glm::vec3(0.0f, stage + 0.02f, -6.0f)));
     // The desk: a long table with a skirt in the trim colour and a gold stripe.
     const float deskZ = -8.0f;
-    m.Append(RoundedBox(glm::vec3(4.6f, 0.12f, 1.0f), 0.04f, palette::White, 2), Tr(glm::vec3(0.0f, stage + 0.7f, deskZ)));
-    m.Append(RoundedBox(glm::vec3(4.5f, 0.66f, 0.12f), 0.04f, s.trim, 2), Tr(glm::vec3(0.0f, stage + 0.33f, deskZ + 0.42f)));
+    m.Append(RoundedBox(glm::vec3(4.6f, 0.12f, 1.0f), 0.04f, palette::White, 1), Tr(glm::vec3(0.0f, stage + 0.7f, deskZ)));
+    m.Append(RoundedBox(glm::vec3(4.5f, 0.66f, 0.12f), 0.04f, s.trim, 1), Tr(glm::vec3(0.0f, stage + 0.33f, deskZ + 0.42f)));
     m.Append(Box(glm::vec3(4.52f, 0.07f, 0.14f), palette::Gold), Tr(glm::vec3(0.0f, stage + 0.55f, deskZ + 0.42f)));
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 seat = JudgeSeat(i);
         m.Append(StarMesh(0.3f, palette::Gold, 0.06f), Tr(glm::vec3(seat.x, stage + 0.3f, deskZ + 0.5f)));
         // Chairs with tall backs behind the desk.
-        m.Append(RoundedBox(glm::vec3(0.6f, 0.1f, 0.55f), 0.04f, Darken(s.trim, 0.2f), 2), Tr(seat + glm::vec3(0.0f, 0.5f, -0.1f)));
-        m.Append(RoundedBox(glm::vec3(0.6f, 1.1f, 0.1f), 0.05f, Darken(s.trim, 0.2f), 2), Tr(seat + glm::vec3(0.0f, 1.0f, -0.4f)));
-        m.Append(Cylinder(0.05f, 0.05f, 0.5f, palette::Steel, 10), Tr(seat + glm::vec3(0.0f, 0.0f, -0.1f)));
+        m.Append(RoundedBox(glm::vec3(0.6f, 0.1f, 0.55f), 0.04f, Darken(s.trim, 0.2f), 1), Tr(seat + glm::vec3(0.0f, 0.5f, -0.1f)));
+        m.Append(RoundedBox(glm::vec3(0.6f, 1.1f, 0.1f), 0.05f, Darken(s.trim, 0.2f), 1), Tr(seat + glm::vec3(0.0f, 1.0f, -0.4f)));
+        m.Append(Cylinder(0.05f, 0.05f, 0.5f, palette::Steel, 6, false), Tr(seat + glm::vec3(0.0f, 0.0f, -0.1f)));
     }
     // The backdrop: a wall with a big star and a row of bulbs along its top.
-    m.Append(RoundedBox(glm::vec3(6.0f, 3.6f, 0.3f), 0.1f, s.side, 2), Tr(glm::vec3(0.0f, stage + 1.8f, -12.2f)));
+    m.Append(RoundedBox(glm::vec3(6.0f, 3.6f, 0.3f), 0.1f, s.side, 1), Tr(glm::vec3(0.0f, stage + 1.8f, -12.2f)));
     m.Append(StarMesh(1.6f, palette::Gold, 0.16f), Tr(glm::vec3(0.0f, stage + 2.5f, -12.0f)));
-    const engine::Mesh bulb = Sphere(0.07f, s.lights, 8, 6);
+    const engine::Mesh bulb = Sphere(0.07f, s.lights, 6, 4);
     for (int i = -10; i <= 10; ++i) out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * 0.28f, stage + 3.55f, -12.02f)));
     return out;
 }
@@ -142,14 +149,14 @@ engine::Mesh JudgeSignPaddle(const Color& rim, float radius) {
     engine::Mesh m;
     m.name = "judge_sign";
     std::vector<glm::vec2> circle;
-    for (int i = 0; i < 36; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 36.0f;
+    for (int i = 0; i < 24; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 24.0f;
         circle.emplace_back(std::cos(a) * radius, std::sin(a) * radius);
     }
     m.Append(Polygon(circle, palette::White), Tr(glm::vec3(0.0f, 0.0f, 0.021f)));
-    m.Append(Cylinder(radius, radius, 0.04f, palette::White, 36), Tr(glm::vec3(0.0f, 0.0f, -0.02f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
-    m.Append(Torus(radius, 0.03f, rim, 36, 8), Rot(90.0f, glm::vec3(1, 0, 0)));
-    m.Append(Cylinder(0.025f, 0.03f, 0.5f, palette::Wood, 10), Tr(glm::vec3(0.0f, -radius - 0.48f, -0.01f)));
+    m.Append(Cylinder(radius, radius, 0.04f, palette::White, 24), Tr(glm::vec3(0.0f, 0.0f, -0.02f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Torus(radius, 0.03f, rim, 24, 5), Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Cylinder(0.025f, 0.03f, 0.5f, palette::Wood, 6), Tr(glm::vec3(0.0f, -radius - 0.48f, -0.01f)));
     return m;
 }
 

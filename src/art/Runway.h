@@ -29,6 +29,10 @@ struct RunwayStyle {
     Color lights = palette::Lemon; // edge lights
 };
 
+// One bulb of the lights along a catwalk's lips, centred on the origin. Hundreds line the
+// runway and each is a few pixels across: a low sphere, unlit, reads as a round glow.
+engine::Mesh EdgeBulb(const Color& color);
+
 // One catwalk segment with edge lights, and the station arch across it halfway along
 // (at local z = -kPlatformLength / 2): pillars and a crown with a round holder for the slot
 // sign, whose centre is StationSignCentre().

@@ -20,11 +20,11 @@ constexpr float kPi = std::numbers::pi_v<float>;
 void Deck(SceneryModel& out, float z0, float length, float width, const RunwayStyle& s, bool centreLine) {
     const float zc = z0 - length * 0.5f;
     engine::Mesh& m = out.body;
-    m.Append(RoundedBox(glm::vec3(width, 0.3f, length), 0.05f, s.deck, 2), Tr(glm::vec3(0.0f, -0.15f, zc)));
+    m.Append(RoundedBox(glm::vec3(width, 0.3f, length), 0.05f, s.deck, 1), Tr(glm::vec3(0.0f, -0.15f, zc)));
     m.Append(Box(glm::vec3(width - 0.25f, 1.1f, length), s.side), Tr(glm::vec3(0.0f, -0.85f, zc)));
-    const engine::Mesh bulb = Sphere(0.055f, s.lights, 10, 6);
+    const engine::Mesh bulb = EdgeBulb(s.lights);
     for (float sx : {1.0f, -1.0f}) {
-        m.Append(RoundedBox(glm::vec3(0.14f, 0.1f, length), 0.03f, s.trim, 2),
+        m.Append(RoundedBox(glm::vec3(0.14f, 0.1f, length), 0.03f, s.trim, 1),
                  Tr(glm::vec3(sx * (width * 0.5f - 0.07f), 0.03f, zc)));
         m.Append(Box(glm::vec3(0.04f, 0.3f, length), Darken(s.trim, 0.15f)),
                  Tr(glm::vec3(sx * (width * 0.5f + 0.005f), -0.15f, zc)));
@@ -55,10 +55,11 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
     Deck(out, 0.0f, straight, w, s, false);
     engine::Mesh& m = out.body;
     const float r = w * 0.5f, zc = -straight;
-    m.Append(Cylinder(r, r, 0.3f, s.deck, 40), Tr(glm::vec3(0.0f, -0.3f, zc)));
-    m.Append(Cylinder(r - 0.12f, r - 0.12f, 1.1f, s.side, 40), Tr(glm::vec3(0.0f, -1.4f, zc)));
-    m.Append(Torus(r - 0.07f, 0.06f, s.trim, 48, 8), Tr(glm::vec3(0.0f, 0.02f, zc)));
-    const engine::Mesh bulb = Sphere(0.055f, s.lights, 10, 6);
+    m.Append(Cylinder(r, r, 0.3f, s.deck, 32), Tr(glm::vec3(0.0f, -0.3f, zc)));
+    // The skirt hangs under the deck: its caps are never seen.
+    m.Append(Cylinder(r - 0.12f, r - 0.12f, 1.1f, s.side, 24, false), Tr(glm::vec3(0.0f, -1.4f, zc)));
+    m.Append(Torus(r - 0.07f, 0.06f, s.trim, 32, 4), Tr(glm::vec3(0.0f, 0.02f, zc)));
+    const engine::Mesh bulb = EdgeBulb(s.lights);
     for (int i = 0; i <= 12; ++i) {
         const float a = kPi * static_cast<float>(i) / 12.0f;
         out.glow.Append(bulb, Tr(glm::vec3(std::cos(a) * (r - 0.07f), 0.09f, zc - std::sin(a) * (r - 0.07f))));
@@ -71,7 +72,7 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
     const Color colours[] = {balloons, palette::White, Lighten(balloons, 0.45f), palette::Lemon, palette::Sky};
     for (float sx : {1.0f, -1.0f}) {
         const glm::vec3 anchor(sx * (w * 0.5f - 0.15f), 0.0f, -0.3f);
-        m.Append(Cylinder(0.1f, 0.14f, 0.16f, s.trim, 14), Tr(anchor));
+        m.Append(Cylinder(0.1f, 0.14f, 0.16f, s.trim, 10), Tr(anchor));
         for (int i = 0; i < 5; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / 5.0f + (sx > 0.0f ? 0.4f : 0.0f);
             const glm::vec3 top =
@@ -79,10 +80,10 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
             const std::vector<glm::vec3> string{anchor + glm::vec3(0.0f, 0.16f, 0.0f),
                                                 top - glm::vec3(0.0f, 0.26f, 0.0f)};
             const float thin[] = {0.008f};
-            m.Append(Tube(string, thin, palette::White, 4));
+            m.Append(Tube(string, thin, palette::White, 3));
             const Color c = colours[(i + (sx > 0.0f ? 2 : 0)) % 5];
-            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 16, 12), Tr(top));
-            m.Append(Cone(0.035f, 0.05f, Darken(c, 0.1f), 8), Tr(top - glm::vec3(0.0f, 0.27f, 0.0f)));
+            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 12, 8), Tr(top));
+            m.Append(Cone(0.035f, 0.05f, Darken(c, 0.1f), 5), Tr(top - glm::vec3(0.0f, 0.27f, 0.0f)));
         }
     }
     return out;
