@@ -40,6 +40,10 @@ void PicturePainter::Flush() {
 }
 
 void PicturePainter::Update() {
+    if (waited_ < waitFrames) {
+        ++waited_;
+        return;
+    }
     for (int i = 0; i < picturesPerFrame && !queue_.empty(); ++i) DrawNext();
 }
 

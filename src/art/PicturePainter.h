@@ -1,8 +1,8 @@
 #pragma once
 // Draws queued pictures a few per frame, so a scene can ask for its level's garment pictures
 // (the costly ones, rendered from their models) at load without a long first frame. A name
-// that is already registered is skipped; anything still queued when a picture is needed at
-// once can be drawn on the spot with Flush() or art::EnsurePicture.
+// that is already registered is skipped; a picture needed before its turn is drawn on the
+// spot by the library's painter (art::InstallPicturePainter), Flush() or art::EnsurePicture.
 #include <deque>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@ namespace art {
 class PicturePainter : public engine::Component {
 public:
     int picturesPerFrame = 2;  // at most this many drawn in one Update
+    int waitFrames = 2;        // Updates that draw nothing first: the scene's first frames show at once
 
     void Queue(std::string name);
     // Every garment picture of a level (the selector's options of each slot).
@@ -32,6 +33,7 @@ public:
 private:
     void DrawNext();
     std::deque<std::string> queue_;
+    int waited_ = 0;
 };
 
 // The picture names of a level's garment options, in slot and option order.

@@ -1,8 +1,10 @@
 #include "art/PictureRegistry.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 
+#include "art/PictureCache.h"
 #include "art/Pictures.h"
 
 namespace art {
@@ -18,6 +20,10 @@ constexpr std::pair<std::string_view, std::uint32_t> kLineColours[] = {
 void Put(engine::SpriteLibrary& lib, std::string_view name, Image image, const engine::SpriteOptions& options = {}) {
     if (image.empty()) return;
     lib.Register(std::string(name), image.width, image.height, std::move(image.rgba), options);
+}
+
+void Put(engine::SpriteLibrary& lib, std::string_view name, const std::optional<engine::PaintedSprite>& painted) {
+    if (painted) lib.Register(std::string(name), painted->width, painted->height, painted->rgba, painted->options);
 }
 
 bool ParseInt(std::string_view s, int& out) {
@@ -52,8 +58,30 @@ Image FixedPicture(std::string_view name) {
     return {};
 }
 
+// What a garment's picture is drawn from: its slot, shape, pattern and colours.
+std::string GarmentKey(std::string_view name, const content::GarmentLook& g) {
+    std::string key(name);
+    key += "|" + std::to_string(g.slot) + "|" + g.shape + "|" + g.pattern;
+    for (const content::Color& c : g.colors) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "|%.4f %.4f %.4f %.4f", static_cast<double>(c.r), static_cast<double>(c.g),
+                      static_cast<double>(c.b), static_cast<double>(c.a));
+        key += buf;
+    }
+    return key;
+}
+
+// The garment pictures are the costly ones and the same in every match of a level: kept for
+// the process by what they are drawn from.
+std::optional<engine::PaintedSprite> GarmentPainted(std::string_view name, const content::GarmentLook& look) {
+    return CachedPicture(GarmentKey(name, look), [&] { return GarmentPicture(look); }, PictureOptions(name), true);
+}
+
+std::optional<engine::PaintedSprite> FixedPainted(std::string_view name) {
+    return CachedPicture(std::string(name), [&] { return FixedPicture(name); }, PictureOptions(name), false);
+}
+
 Image LookPicture(const content::PictureLook& look, std::string_view name) {
-    if (auto* g = std::get_if<const content::GarmentLook*>(&look)) return GarmentPicture(**g);
     if (auto* s = std::get_if<const content::SkinLook*>(&look)) return SkinIcon(**s);
     if (auto* e = std::get_if<const content::EffectLook*>(&look))
         return name.starts_with("emoji/") ? FinishingMoveIcon(**e) : EffectIcon(**e);
@@ -79,17 +107,20 @@ engine::SpriteOptions PictureOptions(std::string_view name) {
     return o;
 }
 
+std::vector<std::string> CommonPictureNames() {
+    std::vector<std::string> names;
+    for (std::string_view ui : UiPictureNames()) names.push_back("ui/" + std::string(ui));
+    for (int s = 0; s < content::kOutfitSlotCount; ++s) names.push_back("slot/" + std::to_string(s));
+    for (const auto& [key, face] : kFaces) names.push_back("face/" + std::string(key));
+    names.emplace_back("face/line");
+    for (const auto& [key, hex] : kLineColours) names.push_back("face/line/" + std::string(key));
+    for (int n = 0; n <= kSignMax; ++n) names.push_back("sign/" + std::to_string(n));
+    for (std::string_view shape : content::kParticleShapes) names.push_back("particle/" + std::string(shape));
+    return names;
+}
+
 void RegisterCommonPictures(engine::SpriteLibrary& lib) {
-    for (std::string_view ui : UiPictureNames()) {
-        const std::string name = "ui/" + std::string(ui);
-        Put(lib, name, UiPicture(ui), PictureOptions(name));
-    }
-    for (int s = 0; s < content::kOutfitSlotCount; ++s) Put(lib, "slot/" + std::to_string(s), SlotIcon(s));
-    for (const auto& [key, face] : kFaces) Put(lib, "face/" + std::string(key), EmojiFace(face));
-    Put(lib, "face/line", Underline(palette::White), PictureOptions("face/line"));
-    for (const auto& [key, hex] : kLineColours) Put(lib, "face/line/" + std::string(key), Underline(Rgb(hex)), PictureOptions("face/line"));
-    for (int n = 0; n <= kSignMax; ++n) Put(lib, "sign/" + std::to_string(n), NumberBadge(n));
-    for (std::string_view shape : content::kParticleShapes) Put(lib, "particle/" + std::string(shape), ParticleSprite(shape));
+    for (const std::string& name : CommonPictureNames()) Put(lib, name, FixedPainted(name));
 }
 
 void RegisterCatalogPictures(engine::SpriteLibrary& lib, const content::GameContent& c) {
@@ -118,7 +149,7 @@ void RegisterLevelPictures(engine::SpriteLibrary& lib, const content::GameConten
             const std::string name = pics && k < pics->size() && !(*pics)[k].empty()
                                          ? (*pics)[k].name
                                          : content::GarmentSpriteName(level, slot, static_cast<int>(k));
-            Put(lib, name, GarmentPicture(looks[k]));
+            Put(lib, name, GarmentPainted(name, looks[k]));
         }
     }
 }
@@ -129,13 +160,25 @@ void RegisterAllPictures(engine::SpriteLibrary& lib, const content::GameContent&
     for (int level = 0; level < static_cast<int>(c.levelsData.size()); ++level) RegisterLevelPictures(lib, c, level);
 }
 
+std::optional<engine::PaintedSprite> DrawPicture(std::string_view name, const content::GameContent* c) {
+    if (std::optional<engine::PaintedSprite> fixed = FixedPainted(name)) return fixed;
+    if (!c) return std::nullopt;
+    const content::PictureLook look = c->FindPicture(name);
+    if (auto* g = std::get_if<const content::GarmentLook*>(&look)) return GarmentPainted(name, **g);
+    Image image = LookPicture(look, name);
+    if (image.empty()) return std::nullopt;
+    return engine::PaintedSprite{image.width, image.height, engine::SpritePixels(std::move(image.rgba)), PictureOptions(name)};
+}
+
 bool EnsurePicture(engine::SpriteLibrary& lib, std::string_view name, const content::GameContent* c) {
-    if (lib.Has(name)) return true;
-    Image image = FixedPicture(name);
-    if (image.empty() && c) image = LookPicture(c->FindPicture(name), name);
-    if (image.empty()) return false;
-    Put(lib, name, std::move(image), PictureOptions(name));
-    return true;
+    if (lib.Registered(name)) return true;
+    const std::optional<engine::PaintedSprite> painted = DrawPicture(name, c);
+    Put(lib, name, painted);
+    return painted.has_value();
+}
+
+void InstallPicturePainter(engine::SpriteLibrary& lib) {
+    lib.SetPainter([](std::string_view name) { return DrawPicture(name, content::InstalledContentOrNull()); });
 }
 
 }  // namespace art

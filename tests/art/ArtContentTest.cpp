@@ -66,13 +66,16 @@ TEST(ArtContent, PicturesOfTheCatalogueAndALevelAreRegisteredByTheirNames) {
     for (std::size_t i = 0; i < shop.emojiItems.size(); ++i) EXPECT_TRUE(lib.Has(content::ItemSpriteName("emoji", static_cast<int>(i))));
     for (const auto& env : installed->enviroment.enviromentElements) EXPECT_TRUE(lib.Has(content::SkySpriteName(env.id)));
 
-    // The painter spreads a level's garment pictures over frames, two a frame.
+    // The painter spreads a level's garment pictures over frames, two a frame, after the
+    // scene's first frames.
     engine::GameObject& host = engine.CreateGameObject("painter");
     auto& painter = host.AddComponent<PicturePainter>();
     painter.QueueLevel(*installed, 0);
     const std::vector<std::string> names = LevelPictureNames(*installed, 0);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(painter.pending(), names.size());
+    for (int i = 0; i < painter.waitFrames; ++i) engine.StepFixed();
+    EXPECT_EQ(painter.pending(), names.size()) << "nothing drawn in the first frames";
     engine.StepFixed();
     const std::size_t left = painter.pending();
     EXPECT_LT(left, names.size());
@@ -87,4 +90,46 @@ TEST(ArtContent, PicturesOfTheCatalogueAndALevelAreRegisteredByTheirNames) {
     }
     EXPECT_TRUE(LevelPictureNames(*installed, -1).empty());
     EXPECT_TRUE(LevelPictureNames(*installed, 100000).empty());
+}
+
+TEST(ArtContent, TheInstalledPainterDrawsEveryNameOnceForTheProcess) {
+    content::LoadResult loaded = Shipped();
+    ASSERT_TRUE(loaded.ok());
+    content::ScopedContent installed(std::move(loaded.content));
+    const std::string garment = LevelPictureNames(*installed, 0).at(0);
+    engine::SpritePixels first;
+    engine::SpritePixels badge;
+    {
+        engine::Engine engine;
+        auto& lib = engine.system<engine::SpriteLibrary>();
+        InstallPicturePainter(lib);
+        for (const std::string& name : CommonPictureNames()) EXPECT_TRUE(lib.Has(name)) << name;
+        EXPECT_TRUE(lib.Has(garment));
+        EXPECT_TRUE(lib.Has(content::ItemSpriteName("skin", 0)));
+        EXPECT_TRUE(lib.Has(content::SkySpriteName(installed->enviroment.enviromentElements.at(0).id)));
+        EXPECT_GT(lib.Find("ui/card")->options.border.x, 0.0f) << "drawn with its nine-slice border";
+        for (const char* bad : {"slot/8", "sign/x", "garment/9999/0/0", "ui/spaceship"}) EXPECT_FALSE(lib.Has(bad)) << bad;
+        first = lib.Find(garment)->rgba;
+        badge = lib.Find("sign/7")->rgba;
+    }
+    // A later engine gets the very same buffers, drawn by nobody again.
+    engine::Engine engine;
+    auto& lib = engine.system<engine::SpriteLibrary>();
+    InstallPicturePainter(lib);
+    EXPECT_TRUE(lib.Find(garment)->rgba.SharesWith(first));
+    EXPECT_TRUE(lib.Find("sign/7")->rgba.SharesWith(badge));
+    EnsurePicture(lib, "sign/8", &*installed);
+    RegisterCommonPictures(lib);
+    EXPECT_TRUE(lib.Find("sign/8")->rgba.SharesWith(DrawPicture("sign/8", nullptr)->rgba));
+
+    // The same name on a garment of another colour is another picture, not the kept one.
+    content::GarmentLook& look = installed->levelsData[0]->itemLooks[0].at(0);
+    ASSERT_EQ(garment, LevelPictureNames(*installed, 0).at(0));
+    look.colors.at(0) = look.colors.at(0).r > 0.5f ? Rgb(0x1030a0) : Rgb(0xf0d020);
+    const std::optional<engine::PaintedSprite> recoloured = DrawPicture(garment, &*installed);
+    ASSERT_TRUE(recoloured.has_value());
+    EXPECT_FALSE(recoloured->rgba.SharesWith(first));
+    art::Image a{recoloured->width, recoloured->height, recoloured->rgba};
+    art::Image b{recoloured->width, recoloured->height, first};
+    EXPECT_GT(arttest::PixelDifference(a, b), 0.05f);
 }

@@ -8,8 +8,13 @@
 
 namespace engine {
 
-const SpriteImage& SpriteLibrary::Register(std::string name, int width, int height, std::vector<std::uint8_t> rgba,
-                                           SpriteOptions options) {
+const std::vector<std::uint8_t>& SpritePixels::Empty() {
+    static const std::vector<std::uint8_t> none;
+    return none;
+}
+
+const SpriteImage& SpriteLibrary::Store(std::string name, int width, int height, SpritePixels rgba,
+                                        const SpriteOptions& options) const {
     ENGINE_ASSERT(!name.empty(), "SpriteLibrary::Register: give the picture a name");
     ENGINE_ASSERT(width > 0 && height > 0 && width <= 4096 && height <= 4096,
                   "SpriteLibrary::Register: a picture must be 1..4096 pixels on each side");
@@ -23,7 +28,14 @@ const SpriteImage& SpriteLibrary::Register(std::string name, int width, int heig
     s.rgba = std::move(rgba);
     s.options = options;
     s.version = ++revision_;
+    return s;
+}
+
+const SpriteImage& SpriteLibrary::Register(std::string name, int width, int height, SpritePixels rgba,
+                                           SpriteOptions options) {
+    const SpriteImage& s = Store(std::move(name), width, height, std::move(rgba), options);
     reportedMissing_.erase(s.name);
+    cannotDraw_.erase(s.name);
     return s;
 }
 
@@ -41,11 +53,23 @@ const SpriteImage& SpriteLibrary::RegisterSolid(std::string name, const glm::vec
     return Register(std::move(name), size, size, std::move(px));
 }
 
-bool SpriteLibrary::Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+void SpriteLibrary::SetPainter(SpritePainter painter) {
+    painter_ = std::move(painter);
+    cannotDraw_.clear();
+}
 
 const SpriteImage* SpriteLibrary::Find(std::string_view name) const {
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : &it->second;
+    if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+    if (!painter_ || painting_ || name.empty() || cannotDraw_.find(name) != cannotDraw_.end()) return nullptr;
+    painting_ = true;
+    std::optional<PaintedSprite> painted = painter_(name);
+    painting_ = false;
+    if (!painted || painted->width <= 0 || painted->height <= 0) {
+        // Asked for again every frame by whatever shows it: tried once.
+        cannotDraw_.emplace(name);
+        return nullptr;
+    }
+    return &Store(std::string(name), painted->width, painted->height, std::move(painted->rgba), painted->options);
 }
 
 std::vector<const SpriteImage*> SpriteLibrary::all() const {
@@ -58,8 +82,8 @@ std::vector<const SpriteImage*> SpriteLibrary::all() const {
 
 void SpriteLibrary::ReportMissing(std::string_view name) {
     if (name.empty() || Has(name)) return;
-    auto [it, fresh] = reportedMissing_.emplace(std::string(name), true);
-    if (fresh) Log::Warning("sprite \"" + it->first + "\" is not registered; drawn as a plain shape");
+    auto [it, fresh] = reportedMissing_.emplace(name);
+    if (fresh) Log::Warning("sprite \"" + *it + "\" is not registered; drawn as a plain shape");
 }
 
 }  // namespace engine

@@ -6,11 +6,21 @@
 //   auto& sprites = engine.system<engine::SpriteLibrary>();
 //   sprites.Register("emoji_smile", 128, 128, std::move(rgba));          // 8-bit RGBA, rows top first
 //   sprites.Register("panel", 96, 96, std::move(rgba), {.border = {32, 32, 32, 32}});
+//
+// Pictures can also be drawn when first asked for: the art installs a painter, and `Find` (so
+// `Has` and every renderer's lookup) draws a missing name with it, once. A scene then pays
+// only for the pictures it shows, when it shows them.
+//
+//   sprites.SetPainter([](std::string_view name) -> std::optional<engine::PaintedSprite> { ... });
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -35,14 +45,49 @@ struct SpriteOptions {
     float shadowOpacity = 0.22f;
 };
 
+// A picture's pixels, immutable once made and shared by whoever holds them (the library of
+// every engine that shows the picture, a cache of drawn pictures): one copy in memory however
+// many hold it. Reads like the byte vector it wraps.
+class SpritePixels {
+public:
+    SpritePixels() = default;
+    SpritePixels(std::vector<std::uint8_t> rgba)  // NOLINT: implicit, so a vector registers as before
+        : bytes_(std::make_shared<const std::vector<std::uint8_t>>(std::move(rgba))) {}
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_ ? *bytes_ : Empty(); }
+    operator const std::vector<std::uint8_t>&() const { return bytes(); }  // NOLINT: reads as the vector
+    const std::uint8_t* data() const { return bytes().data(); }
+    std::size_t size() const { return bytes().size(); }
+    bool empty() const { return bytes().empty(); }
+    std::uint8_t operator[](std::size_t i) const { return bytes()[i]; }
+    auto begin() const { return bytes().begin(); }
+    auto end() const { return bytes().end(); }
+    // True when both hold the very same buffer (not merely equal bytes).
+    bool SharesWith(const SpritePixels& other) const { return bytes_ && bytes_ == other.bytes_; }
+
+private:
+    static const std::vector<std::uint8_t>& Empty();
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+};
+
 struct SpriteImage {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4, straight alpha, rows top first
+    SpritePixels rgba;               // width * height * 4, straight alpha, rows top first
     SpriteOptions options;
     std::uint64_t version = 0;       // bumps when the picture is replaced
 };
+
+// What a painter draws for a name.
+struct PaintedSprite {
+    int width = 0;
+    int height = 0;
+    SpritePixels rgba;
+    SpriteOptions options;
+};
+// Draws the picture of a name, or nothing for a name it does not know.
+using SpritePainter = std::function<std::optional<PaintedSprite>(std::string_view name)>;
 
 class SpriteLibrary : public EngineSystem {
 public:
@@ -50,19 +95,31 @@ public:
 
     // Registers or replaces a picture. A size or pixel count that does not match is a
     // programming fault of the art code (asserted).
-    const SpriteImage& Register(std::string name, int width, int height, std::vector<std::uint8_t> rgba,
+    const SpriteImage& Register(std::string name, int width, int height, SpritePixels rgba,
                                 SpriteOptions options = {});
     // A picture of one colour (placeholders, plain bars).
     const SpriteImage& RegisterSolid(std::string name, const glm::vec4& color, int size = 4);
 
-    bool Has(std::string_view name) const;
-    const SpriteImage* Find(std::string_view name) const;  // null when not registered
+    // Draws pictures that are asked for and not registered (replaces the painter; names it
+    // could not draw before are tried again with the new one). An empty painter draws nothing.
+    void SetPainter(SpritePainter painter);
+    bool hasPainter() const { return static_cast<bool>(painter_); }
+
+    // A registered picture, or one the painter draws now (then registered); null otherwise.
+    // Drawing fills the library like a cache does, so lookups stay const for the renderers.
+    const SpriteImage* Find(std::string_view name) const;
+    // True for a registered name and for one the painter can draw (drawn by asking).
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    // Registered already, without drawing anything.
+    bool Registered(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
     std::size_t size() const { return sprites_.size(); }
     // Bumps on every registration: the frontend re-packs its atlas when it changed.
     std::uint64_t revision() const { return revision_; }
+    // The registered pictures (not those the painter could still draw), by name.
     std::vector<const SpriteImage*> all() const;
 
-    // A name that is not registered: logged once as a warning, so a typo in content shows.
+    // A name that is neither registered nor drawable: logged once as a warning, so a typo in
+    // content shows.
     void ReportMissing(std::string_view name);
 
 private:
@@ -70,9 +127,16 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, SpriteImage, Hash, std::equal_to<>> sprites_;
-    std::unordered_map<std::string, bool, Hash, std::equal_to<>> reportedMissing_;
-    std::uint64_t revision_ = 0;
+    const SpriteImage& Store(std::string name, int width, int height, SpritePixels rgba,
+                             const SpriteOptions& options) const;
+
+    // Mutable: `Find` registers what the painter draws (one main-loop thread uses a library).
+    mutable std::unordered_map<std::string, SpriteImage, Hash, std::equal_to<>> sprites_;
+    mutable std::unordered_set<std::string, Hash, std::equal_to<>> cannotDraw_;
+    std::unordered_set<std::string, Hash, std::equal_to<>> reportedMissing_;
+    mutable std::uint64_t revision_ = 0;
+    SpritePainter painter_;
+    mutable bool painting_ = false;  // a painter that looks pictures up draws no others meanwhile
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "scenes/gameplay/GamePlayConfig.h"
 #include "scenes/gameplay/MatchUi.h"
 #include "scenes/gameplay/MatchVisuals.h"
+#include "scenes/gameplay/MatchVisualsArt.h"
 #include "match/TimeCountDownStartGame.h"
 #include "scenes/gameplay/RunnerTemplates.h"
 #include "scenes/gameplay/RunwayTemplates.h"
@@ -44,6 +45,7 @@ engine::VirtualCamera& VCam(engine::Scene& s, engine::GameObject& rig, const cha
 }
 
 void BuildData(engine::Scene& s) {
+    visuals::PaintLevelPictures(s);
     engine::GameObject& data = s.CreateGameObject("dataManager");
     auto& dm = data.AddComponent<DataManager>();
     if (auto* content = content::InstalledContentOrNull()) dm.Use(*content);

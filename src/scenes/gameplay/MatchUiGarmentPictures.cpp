@@ -108,6 +108,8 @@ art::Image Draw(const content::GarmentLook& look) {
 }  // namespace
 
 void RegisterLevelGarmentPictures(engine::SpriteLibrary& library) {
+    // The art draws the level's pictures from the garments' models when they are shown.
+    if (library.hasPainter()) return;
     const content::GameContent* installed = content::InstalledContentOrNull();
     if (!installed || installed->levelsData.empty()) return;
     const int level = StoredLevelIndex(installed->levelsData.size());

@@ -71,10 +71,13 @@ engine::MeshHandle GunArt();
 // model sits in the end platform.
 void AddJudges(engine::GameObject& endPlatform, const glm::vec3& artOffset);
 
-// The pictures the match shows, registered once per engine: the fixed set (slot signs, faces,
-// judges' badges, particles, the UI skin), the catalogue's icons and skies, and the selector
-// pictures of the level being played.
+// The pictures the match shows (the fixed set: slot signs, faces, judges' badges, particles,
+// the UI skin; the catalogue's icons and skies; the selector pictures of the levels) are drawn
+// by the sprite library when first asked for: this installs the art's painter once per engine.
 void EnsureMatchPictures(engine::Engine& engine);
+// The same, and a "picturePainter" object that draws the selector pictures of the level being
+// played a few a frame, so they are ready before the first station.
+void PaintLevelPictures(engine::Scene& scene);
 
 // A child of `parent` named `name` with renderers for `art` at its origin: the body lit and
 // casting no shadow, the glow unlit. Returns the child.
