@@ -1,11 +1,10 @@
 #include "platform/net/HttpProbe.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace engine {
 
@@ -16,13 +15,6 @@ std::string& EchoOverride() {
 }
 
 int g_liveRequests = 0;
-
-void GlobalInit() {
-    // Once, before the first handle (curl's global set-up is not thread-safe; we are on
-    // the main thread).
-    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)initialised;
-}
 
 CURL* Easy(void* p) {
     return static_cast<CURL*>(p);
@@ -43,9 +35,15 @@ void SetEchoUrl(std::string url) {
 }
 
 HeadRequest::HeadRequest(const std::string& url, long timeoutMs) : url_(url) {
-    GlobalInit();
-    multi_ = curl_multi_init();
-    easy_ = curl_easy_init();
+    std::string why;
+    curl_ = CurlLibrary::Get(&why);
+    if (!curl_) {
+        error_ = why;
+        done_ = true;
+        return;
+    }
+    multi_ = curl_->multi_init();
+    easy_ = curl_->easy_init();
     if (easy_) ++g_liveRequests;
     if (!multi_ || !easy_) {
         error_ = "could not create an HTTP request";
@@ -54,18 +52,19 @@ HeadRequest::HeadRequest(const std::string& url, long timeoutMs) : url_(url) {
         return;
     }
     CURL* e = Easy(easy_);
-    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);  // HEAD
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    const auto set = curl_->easy_setopt;
+    set(e, CURLOPT_URL, url_.c_str());
+    set(e, CURLOPT_NOBODY, 1L);  // HEAD
+    set(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    set(e, CURLOPT_NOSIGNAL, 1L);
     // The status that counts is the final one; the echo address may redirect.
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    set(e, CURLOPT_FOLLOWLOCATION, 1L);
+    set(e, CURLOPT_MAXREDIRS, 5L);
     // The address is a setting from outside: web protocols only, never file:// and the like.
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Dressup connectivity probe");
-    if (curl_multi_add_handle(Multi(multi_), e) != CURLM_OK) {
+    set(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(e, CURLOPT_USERAGENT, "Dressup connectivity probe");
+    if (curl_->multi_add_handle(Multi(multi_), e) != CURLM_OK) {
         error_ = "could not start the HTTP request";
         done_ = true;
         Release();
@@ -77,12 +76,12 @@ HeadRequest::~HeadRequest() {
 }
 
 void HeadRequest::Release() {
-    if (multi_ && easy_) curl_multi_remove_handle(Multi(multi_), Easy(easy_));
+    if (multi_ && easy_) curl_->multi_remove_handle(Multi(multi_), Easy(easy_));
     if (easy_) {
-        curl_easy_cleanup(Easy(easy_));
+        curl_->easy_cleanup(Easy(easy_));
         --g_liveRequests;
     }
-    if (multi_) curl_multi_cleanup(Multi(multi_));
+    if (multi_) curl_->multi_cleanup(Multi(multi_));
     easy_ = nullptr;
     multi_ = nullptr;
 }
@@ -99,18 +98,18 @@ bool HeadRequest::Poll() {
         return true;
     }
     int running = 0;
-    const CURLMcode mc = curl_multi_perform(Multi(multi_), &running);
+    const CURLMcode mc = curl_->multi_perform(Multi(multi_), &running);
     if (mc != CURLM_OK) {
-        error_ = curl_multi_strerror(mc);
+        error_ = curl_->multi_strerror(mc);
         done_ = true;
         return true;
     }
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &queued)) {
+    while (CURLMsg* msg = curl_->multi_info_read(Multi(multi_), &queued)) {
         if (msg->msg != CURLMSG_DONE || msg->easy_handle != Easy(easy_)) continue;
-        if (msg->data.result != CURLE_OK) error_ = curl_easy_strerror(msg->data.result);
+        if (msg->data.result != CURLE_OK) error_ = curl_->easy_strerror(msg->data.result);
         long code = 0;
-        curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &code);
+        curl_->easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &code);
         status_ = code;
         done_ = true;
     }

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct CurlLibrary;
+
 inline constexpr long kProbeTimeoutMs = 3000;
 inline constexpr const char* kEchoUrlEnv = "DRESSUP_ECHO_URL";
 // A well-known public address that answers HEAD with 200.
@@ -50,6 +52,7 @@ public:
     static int LiveCount();
 
 private:
+    const CurlLibrary* curl_ = nullptr;  // null when libcurl could not be loaded
     void* multi_ = nullptr;  // CURLM*
     void* easy_ = nullptr;   // CURL*
     bool done_ = false;
