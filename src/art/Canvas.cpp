@@ -40,7 +40,7 @@ void Canvas::Blend(int x, int y, const Color& straight, float coverage) {
     d = glm::vec4(glm::vec3(straight) * a, a) + d * (1.0f - a);
 }
 
-template <class F>
+template <bool Exact, class F>
 void Canvas::FillWith(const F& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& paint, float softness) {
     softness = std::max(softness, 0.25f);
     const float pad = softness * 0.5f + 1.0f;
@@ -51,20 +51,39 @@ void Canvas::FillWith(const F& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& pai
     const bool solid = paint.kind == Paint::Kind::Solid;
     const Color flat = solid ? paint.At(glm::vec2(0.0f)) : Color(0.0f);
     const float inv = 1.0f / softness;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float cov = std::clamp(0.5f - sdf(p) * inv, 0.0f, 1.0f);
-            if (cov > 0.0f) Blend(x, y, solid ? flat : paint.At(p), cov);
-        }
+    const auto pixels = [&](int px0, int py0, int px1, int py1, bool inside) {
+        for (int y = py0; y <= py1; ++y)
+            for (int x = px0; x <= px1; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float cov = inside ? 1.0f : std::clamp(0.5f - sdf(p) * inv, 0.0f, 1.0f);
+                if (cov > 0.0f) Blend(x, y, solid ? flat : paint.At(p), cov);
+            }
+    };
+    if constexpr (!Exact) {
+        pixels(x0, y0, x1, y1, false);
+    } else {
+        // An exact distance changes by at most the distance moved, so one sample in the middle
+        // of a tile tells a tile wholly outside (skipped) or wholly inside (covered) the shape;
+        // only the tiles along the edge are measured pixel by pixel.
+        constexpr int kTile = 8;
+        for (int ty = y0; ty <= y1; ty += kTile)
+            for (int tx = x0; tx <= x1; tx += kTile) {
+                const int ex = std::min(x1, tx + kTile - 1), ey = std::min(y1, ty + kTile - 1);
+                const glm::vec2 half(static_cast<float>(ex - tx) * 0.5f, static_cast<float>(ey - ty) * 0.5f);
+                const float d = sdf(glm::vec2(static_cast<float>(tx) + 0.5f, static_cast<float>(ty) + 0.5f) + half);
+                const float reach = glm::length(half);
+                if ((d - reach) * inv >= 0.5f) continue;
+                pixels(tx, ty, ex, ey, (d + reach) * inv <= -0.5f);
+            }
+    }
 }
 
 void Canvas::Fill(const Sdf& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& paint, float softness) {
-    FillWith(sdf, lo, hi, paint, softness);
+    FillWith<false>(sdf, lo, hi, paint, softness);
 }
 
 void Canvas::FillCircle(const glm::vec2& c, float r, const Paint& paint, float softness) {
-    FillWith([=](const glm::vec2& p) { return glm::length(p - c) - r; }, c - glm::vec2(r), c + glm::vec2(r), paint,
+    FillWith<true>([=](const glm::vec2& p) { return glm::length(p - c) - r; }, c - glm::vec2(r), c + glm::vec2(r), paint,
          softness);
 }
 
@@ -73,7 +92,8 @@ void Canvas::FillEllipse(const glm::vec2& c, const glm::vec2& radii, const Paint
     const float cs = std::cos(rotation), sn = std::sin(rotation);
     const glm::vec2 r = glm::max(radii, glm::vec2(0.01f));
     const float ext = std::max(r.x, r.y);
-    FillWith(
+    // The ellipse's distance is an estimate: measured at every pixel.
+    FillWith<false>(
         [=](const glm::vec2& p) {
             const glm::vec2 d = p - c;
             const glm::vec2 q(d.x * cs + d.y * sn, -d.x * sn + d.y * cs);
@@ -88,7 +108,7 @@ void Canvas::FillRoundRect(const glm::vec2& min, const glm::vec2& max, float rad
                            float softness) {
     const glm::vec2 c = (min + max) * 0.5f, h = (max - min) * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min(h.x, h.y));
-    FillWith(
+    FillWith<true>(
         [=](const glm::vec2& p) {
             const glm::vec2 q = glm::abs(p - c) - (h - glm::vec2(r));
             return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
@@ -100,7 +120,7 @@ void Canvas::StrokeRoundRect(const glm::vec2& min, const glm::vec2& max, float r
                              const Paint& paint) {
     const glm::vec2 c = (min + max) * 0.5f, h = (max - min) * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min(h.x, h.y));
-    FillWith(
+    FillWith<true>(
         [=](const glm::vec2& p) {
             const glm::vec2 q = glm::abs(p - c) - (h - glm::vec2(r));
             const float d = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
@@ -148,7 +168,7 @@ void Canvas::FillPolygon(std::span<const glm::vec2> points, const Paint& paint, 
     std::vector<glm::vec2> pts(points.begin(), points.end());
     glm::vec2 lo, hi;
     Bounds(pts, lo, hi);
-    FillWith([pts](const glm::vec2& p) { return SdfPolygon(p, pts); }, lo, hi, paint, softness);
+    FillWith<true>([pts](const glm::vec2& p) { return SdfPolygon(p, pts); }, lo, hi, paint, softness);
 }
 
 void Canvas::StrokePolyline(std::span<const glm::vec2> points, float width, const Paint& paint, bool closed,
@@ -192,7 +212,7 @@ void Canvas::StrokePolyline(std::span<const glm::vec2> points, float width, cons
 
 void Canvas::StrokeCircle(const glm::vec2& c, float r, float width, const Paint& paint) {
     const float hw = width * 0.5f;
-    FillWith([=](const glm::vec2& p) { return std::abs(glm::length(p - c) - r) - hw; }, c - glm::vec2(r + hw),
+    FillWith<true>([=](const glm::vec2& p) { return std::abs(glm::length(p - c) - r) - hw; }, c - glm::vec2(r + hw),
          c + glm::vec2(r + hw), paint);
 }
 
@@ -205,6 +225,21 @@ void Canvas::DrawImage(const Image& image, const glm::vec2& min, const glm::vec2
     if (image.empty()) return;
     const glm::vec2 size = max - min;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
+    const glm::vec2 whole = glm::round(min);
+    if (size == glm::vec2(image.width, image.height) && whole == min) {
+        // Pixel for pixel (a render laid on its own backdrop): composited without resampling.
+        const int ox = static_cast<int>(whole.x), oy = static_cast<int>(whole.y);
+        for (int y = std::max(0, -oy); y < std::min(image.height, height_ - oy); ++y)
+            for (int x = std::max(0, -ox); x < std::min(image.width, width_ - ox); ++x) {
+                const std::uint8_t* s = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
+                if (s[3] == 0) continue;
+                const float a = static_cast<float>(s[3]) / 255.0f * opacity;
+                const glm::vec4 c(static_cast<float>(s[0]) / 255.0f * a, static_cast<float>(s[1]) / 255.0f * a, static_cast<float>(s[2]) / 255.0f * a, a);
+                glm::vec4& d = px_[static_cast<std::size_t>(y + oy) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x + ox)];
+                d = c + d * (1.0f - c.w);
+            }
+        return;
+    }
     // Premultiplied floats once, then bilinear samples from them.
     std::vector<glm::vec4> src(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     for (std::size_t i = 0; i < src.size(); ++i) {

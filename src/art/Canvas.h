@@ -82,8 +82,10 @@ public:
 
 private:
     void Blend(int x, int y, const Color& straight, float coverage);
-    // Fill with the distance function inlined (the shape methods' hot loop).
-    template <class F>
+    // Fill with the distance function inlined (the shape methods' hot loop). `Exact`: `sdf` is
+    // a true distance (never changes faster than the point moves), so whole tiles off the
+    // edge are told at once.
+    template <bool Exact, class F>
     void FillWith(const F& sdf, glm::vec2 lo, glm::vec2 hi, const Paint& paint, float softness = 1.0f);
 
     int width_, height_;

@@ -79,6 +79,8 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
         glm::vec4 c;
     };
     std::vector<Projected> proj;
+    // The covered pixels' bounds: shading, outline and the final shrink visit only these.
+    int bx0 = W, by0 = H, bx1 = -1, by1 = -1;
     for (std::size_t item = 0; item < items.size(); ++item) {
         const PreviewItem& it = items[item];
         if (!it.mesh) continue;
@@ -105,6 +107,11 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
             const int x1 = std::min(W - 1, static_cast<int>(std::ceil(std::max({A.s.x, B.s.x, C.s.x}))));
             const int y0 = std::max(0, static_cast<int>(std::floor(std::min({A.s.y, B.s.y, C.s.y}))));
             const int y1 = std::min(H - 1, static_cast<int>(std::ceil(std::max({A.s.y, B.s.y, C.s.y}))));
+            if (x0 > x1 || y0 > y1) continue;
+            bx0 = std::min(bx0, x0);
+            by0 = std::min(by0, y0);
+            bx1 = std::max(bx1, x1);
+            by1 = std::max(by1, y1);
             // Edge functions stepped along each row (one add per pixel instead of products).
             const float e0dx = -(C.s.y - B.s.y) * invArea, e1dx = -(A.s.y - C.s.y) * invArea;
             for (int y = y0; y <= y1; ++y) {
@@ -127,26 +134,35 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
         }
     }
 
+    Image img;
+    img.width = std::max(1, width);
+    img.height = std::max(1, height);
+    img.rgba.assign(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4, 0);
+    if (bx1 < bx0) return img;  // nothing in view
+
     // Shade each visible sample once (overdraw costs only the depth test above).
-    for (std::size_t k = 0; k < count; ++k) {
-        if (ids[k] < 0) continue;
-        glm::vec3 n = normals[k];
-        const float len = glm::length(n);
-        n = len > 1e-6f ? n / len : toCamera;
-        if (glm::dot(n, toCamera) < 0.0f) n = -n;
-        const float diffuse = std::max(0.0f, glm::dot(n, light));
-        const float toon = 0.7f * glm::smoothstep(0.05f, 0.45f, diffuse) + 0.3f * diffuse;
-        const float facing = 1.0f - std::max(0.0f, glm::dot(n, toCamera));
-        const float rimT = facing * facing * facing;
-        float sp = std::max(0.0f, glm::dot(n, halfway));
-        sp *= sp;                          // ^2
-        const float s5 = sp * sp * std::sqrt(sp);  // ^5
-        const float s10 = s5 * s5, s20 = s10 * s10;
-        const float specular = s20 * s20 * 0.18f;   // ^40
-        glm::vec3 c = color[k] * (style.ambient + (1.0f - style.ambient) * toon);
-        c += glm::vec3(style.rim * rimT + specular);
-        color[k] = glm::clamp(c, 0.0f, 1.0f);
-    }
+    for (int ky = by0; ky <= by1; ++ky)
+        for (int kx = bx0; kx <= bx1; ++kx) {
+            const std::size_t k =
+                static_cast<std::size_t>(ky) * static_cast<std::size_t>(W) + static_cast<std::size_t>(kx);
+            if (ids[k] < 0) continue;
+            glm::vec3 n = normals[k];
+            const float len = glm::length(n);
+            n = len > 1e-6f ? n / len : toCamera;
+            if (glm::dot(n, toCamera) < 0.0f) n = -n;
+            const float diffuse = std::max(0.0f, glm::dot(n, light));
+            const float toon = 0.7f * glm::smoothstep(0.05f, 0.45f, diffuse) + 0.3f * diffuse;
+            const float facing = 1.0f - std::max(0.0f, glm::dot(n, toCamera));
+            const float rimT = facing * facing * facing;
+            float sp = std::max(0.0f, glm::dot(n, halfway));
+            sp *= sp;                                  // ^2
+            const float s5 = sp * sp * std::sqrt(sp);  // ^5
+            const float s10 = s5 * s5, s20 = s10 * s10;
+            const float specular = s20 * s20 * 0.18f;  // ^40
+            glm::vec3 c = color[k] * (style.ambient + (1.0f - style.ambient) * toon);
+            c += glm::vec3(style.rim * rimT + specular);
+            color[k] = glm::clamp(c, 0.0f, 1.0f);
+        }
 
     // Outline: covered pixels next to background or to something much farther away, found
     // with a separable maximum of the depth around each pixel (background counts as infinitely
@@ -156,30 +172,32 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
         const float gap = camera.viewHeight * 0.03f;
         const float far = std::numeric_limits<float>::max();
         rowMax.resize(count);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
+        // Rows of the covered band only; the column pass reads rows up to r outside it, which
+        // hold nothing but background (as far as the outside of the picture).
+        const int ry0 = std::max(0, by0 - r), ry1 = std::min(H - 1, by1 + r);
+        for (int y = ry0; y <= ry1; ++y)
+            for (int x = bx0; x <= bx1; ++x) {
                 float m = (x - r < 0 || x + r >= W) ? far : -far;
                 for (int dx = std::max(0, x - r); dx <= std::min(W - 1, x + r); ++dx)
-                    m = std::max(m, depth[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(dx)]);
+                    m = std::max(m, depth[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
+                                          static_cast<std::size_t>(dx)]);
                 rowMax[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x)] = m;
             }
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const std::size_t k = static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x);
+        for (int y = by0; y <= by1; ++y)
+            for (int x = bx0; x <= bx1; ++x) {
+                const std::size_t k =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x);
                 if (ids[k] < 0) continue;
                 float m = (y - r < 0 || y + r >= H) ? far : -far;
-                for (int dy = std::max(0, y - r); dy <= std::min(H - 1, y + r); ++dy)
-                    m = std::max(m, rowMax[static_cast<std::size_t>(dy) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x)]);
+                for (int dy = std::max(ry0, y - r); dy <= std::min(ry1, y + r); ++dy)
+                    m = std::max(m, rowMax[static_cast<std::size_t>(dy) * static_cast<std::size_t>(W) +
+                                           static_cast<std::size_t>(x)]);
                 if (m > depth[k] + gap) color[k] *= style.outlineDarken;
             }
     }
 
-    Image img;
-    img.width = std::max(1, width);
-    img.height = std::max(1, height);
-    img.rgba.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
+    for (int y = by0 / ss; y <= std::min(img.height - 1, by1 / ss); ++y)
+        for (int x = bx0 / ss; x <= std::min(img.width - 1, bx1 / ss); ++x) {
             glm::vec4 sum(0.0f);
             for (int dy = 0; dy < ss; ++dy)
                 for (int dx = 0; dx < ss; ++dx) {
@@ -189,7 +207,8 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
                 }
             sum /= static_cast<float>(ss * ss);
             const glm::vec3 rgb = sum.w > 0.0f ? glm::vec3(sum) / sum.w : glm::vec3(0.0f);
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+            const std::size_t i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
             img.rgba[i] = static_cast<std::uint8_t>(rgb.x * 255.0f + 0.5f);
             img.rgba[i + 1] = static_cast<std::uint8_t>(rgb.y * 255.0f + 0.5f);
             img.rgba[i + 2] = static_cast<std::uint8_t>(rgb.z * 255.0f + 0.5f);

@@ -18,7 +18,7 @@ namespace art {
 
 class PicturePainter : public engine::Component {
 public:
-    int picturesPerFrame = 2;  // at most this many drawn in one Update
+    int picturesPerFrame = 1;  // at most this many drawn in one Update
     int waitFrames = 2;        // Updates that draw nothing first: the scene's first frames show at once
 
     void Queue(std::string name);

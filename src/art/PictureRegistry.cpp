@@ -11,7 +11,10 @@ namespace art {
 
 namespace {
 
-constexpr int kSignMax = 30;  // judges' sums of 22 or more give signs past 10; 30 covers any total
+constexpr int kSignMax = 30;
+// The selector shows an option's picture 250 canvas units wide: drawn at that size, it shows
+// pixel for pixel on a reference-sized screen.
+constexpr int kSelectorPictureSize = 250;  // judges' sums of 22 or more give signs past 10; 30 covers any total
 constexpr std::pair<std::string_view, Face> kFaces[] = {
     {"smile", Face::Smile}, {"second", Face::Second}, {"normal", Face::Normal}, {"cry", Face::Cry}};
 constexpr std::pair<std::string_view, std::uint32_t> kLineColours[] = {
@@ -74,7 +77,8 @@ std::string GarmentKey(std::string_view name, const content::GarmentLook& g) {
 // The garment pictures are the costly ones and the same in every match of a level: kept for
 // the process by what they are drawn from.
 std::optional<engine::PaintedSprite> GarmentPainted(std::string_view name, const content::GarmentLook& look) {
-    return CachedPicture(GarmentKey(name, look), [&] { return GarmentPicture(look); }, PictureOptions(name), true);
+    return CachedPicture(GarmentKey(name, look), [&] { return GarmentPicture(look, kSelectorPictureSize); },
+                         PictureOptions(name), true);
 }
 
 std::optional<engine::PaintedSprite> FixedPainted(std::string_view name) {

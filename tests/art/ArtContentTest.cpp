@@ -66,7 +66,7 @@ TEST(ArtContent, PicturesOfTheCatalogueAndALevelAreRegisteredByTheirNames) {
     for (std::size_t i = 0; i < shop.emojiItems.size(); ++i) EXPECT_TRUE(lib.Has(content::ItemSpriteName("emoji", static_cast<int>(i))));
     for (const auto& env : installed->enviroment.enviromentElements) EXPECT_TRUE(lib.Has(content::SkySpriteName(env.id)));
 
-    // The painter spreads a level's garment pictures over frames, two a frame, after the
+    // The painter spreads a level's garment pictures over frames, a few a frame, after the
     // scene's first frames.
     engine::GameObject& host = engine.CreateGameObject("painter");
     auto& painter = host.AddComponent<PicturePainter>();
@@ -79,7 +79,7 @@ TEST(ArtContent, PicturesOfTheCatalogueAndALevelAreRegisteredByTheirNames) {
     engine.StepFixed();
     const std::size_t left = painter.pending();
     EXPECT_LT(left, names.size());
-    EXPECT_GT(left + 3, names.size()) << "no more than two pictures in one frame";
+    EXPECT_GE(left + static_cast<std::size_t>(painter.picturesPerFrame), names.size()) << "no more than picturesPerFrame in one frame";
     painter.Flush();
     EXPECT_EQ(painter.pending(), 0u);
     for (const std::string& name : names) {
