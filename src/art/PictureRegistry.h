@@ -2,7 +2,8 @@
 // Puts the game's pictures into the sprite library (names: see Pictures.h). The fixed set
 // (slots, faces, underlines, signs, particles, the UI skin) is cheap; item icons and the
 // skies come from the catalogue and environments; garment pictures are rendered from their
-// 3D models and cost the most, so a match registers only its own level's.
+// 3D models and cost the most. A match installs the painter (InstallPicturePainter) and the
+// library draws each picture the first time it is shown.
 #include <optional>
 #include <string>
 #include <string_view>
