@@ -93,18 +93,24 @@ bool GlyphAtlas::Init(const std::string& fontDir, std::string* error) {
 void GlyphAtlas::ResetPage() {
     gl::BindTexture(GL_TEXTURE_2D, texture_);
     // Glyphs keep a blank texel of margin each, written with them, so no clear is needed.
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PageSize, PageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, pageSize_, pageSize_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Coverage c reads as (c, c, c, c): premultiplied white, as the quad programs expect.
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        gl::TexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    packer_.Reset(PageSize, PageSize);
+    packer_.Reset(pageSize_, pageSize_);
     glyphs_.clear();
     full_ = false;
 }
 
 void GlyphAtlas::BeginFrame() {
-    if (full_) ResetPage();
+    if (!full_) return;
+    // The texts of one screen did not fit: a bigger page, so they do not start over every frame.
+    pageSize_ = std::min(pageSize_ * 2, MaxPageSize);
+    ResetPage();
 }
 
 void GlyphAtlas::Shutdown() {
@@ -173,17 +179,15 @@ Glyph GlyphAtlas::Rasterise(TTF_Font* font, int outline, char32_t ch) {
             full_ = true;  // starts over next frame; this glyph is skipped for now
         } else {
             const int bw = w + 2, bh = h + 2;  // with a blank margin, so filtering never reads a neighbour
-            std::vector<std::uint8_t> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4u, 0);
+            std::vector<std::uint8_t> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh), 0);
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const std::uint8_t a = px[(y0 + y) * s->pitch + (x0 + x) * 4 + 3];
-                    std::uint8_t* d = block.data() + (static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x + 1)) * 4u;
-                    d[0] = d[1] = d[2] = d[3] = a;
-                }
+                for (int x = 0; x < w; ++x)
+                    block[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x + 1)] =
+                        px[(y0 + y) * s->pitch + (x0 + x) * 4 + 3];
             gl::BindTexture(GL_TEXTURE_2D, texture_);
             gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
-            const float S = static_cast<float>(PageSize);
+            gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, bw, bh, GL_RED, GL_UNSIGNED_BYTE, block.data());
+            const float S = static_cast<float>(pageSize_);
             g.visible = true;
             g.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));
             // The pen starts at x = max(0, -minx) of the rendered line; an outline adds its width.

@@ -1,6 +1,8 @@
 #pragma once
 // Glyphs rasterised by SDL2_ttf at the exact pixel size they are drawn at (crisp text at any
-// canvas scale), packed into one texture as premultiplied white, tinted when drawn. Fonts are
+// canvas scale), packed into one texture as premultiplied white, tinted when drawn. The
+// texture keeps coverage only (one byte a texel, read back as white times coverage) and
+// starts small: a page that fills up starts over at twice the size, up to MaxPageSize. Fonts are
 // the game's bundled faces (assets/fonts); a character a face lacks falls back to DejaVu Sans.
 #include <array>
 #include <cstdint>
@@ -37,7 +39,8 @@ struct FontMetrics {
 
 class GlyphAtlas {
 public:
-    static constexpr int PageSize = 1024;
+    static constexpr int FirstPageSize = 512;
+    static constexpr int MaxPageSize = 2048;
 
     GlyphAtlas() = default;
     ~GlyphAtlas();
@@ -61,6 +64,7 @@ public:
     // Call once per frame before drawing: when the page filled up last frame, it starts over.
     void BeginFrame();
     std::size_t glyphCount() const { return glyphs_.size(); }
+    int pageSize() const { return pageSize_; }
 
 private:
     struct SizedFont {
@@ -77,6 +81,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> advances_;
     GLuint texture_ = 0;
+    int pageSize_ = FirstPageSize;
     ShelfPacker packer_;
     bool full_ = false;
     bool started_ = false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/Log.h"
 #include "platform/desktop/Shaders.h"
 
 namespace engine {
@@ -36,8 +37,8 @@ void QuadBatch::SetUniforms(Program& p) {
 }
 
 bool QuadBatch::Init(std::string* error) {
+    // The shape program waits for the first rounded or radially filled quad.
     if (!BuildProgram(programs_[0], "quad", shaders::kQuadFragment, error)) return false;
-    if (!BuildProgram(programs_[1], "ui shape", shaders::kShapeFragment, error)) return false;
     gl::GenVertexArrays(1, &vao_);
     gl::GenBuffers(1, &vbo_);
     gl::GenBuffers(1, &ibo_);
@@ -46,14 +47,15 @@ bool QuadBatch::Init(std::string* error) {
     ringBytes_ = static_cast<std::size_t>(RingQuads) * 4 * sizeof(QuadVertex);
     ringUsed_ = 0;
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ringBytes_), nullptr, GL_STREAM_DRAW);
-    std::vector<std::uint32_t> idx(static_cast<std::size_t>(RingQuads) * 6u);
-    for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(RingQuads); ++q) {
-        const std::uint32_t b = q * 4u;
-        const std::uint32_t tri[6] = {b, b + 1, b + 2, b + 2, b + 3, b};
-        for (int k = 0; k < 6; ++k) idx[q * 6u + static_cast<std::uint32_t>(k)] = tri[k];
+    std::vector<std::uint16_t> idx(static_cast<std::size_t>(RingQuads) * 6u);
+    for (std::size_t q = 0; q < static_cast<std::size_t>(RingQuads); ++q) {
+        const auto b = static_cast<std::uint16_t>(q * 4u);
+        const std::uint16_t tri[6] = {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2),
+                                      static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3), b};
+        for (std::size_t k = 0; k < 6; ++k) idx[q * 6u + k] = tri[k];
     }
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint16_t)), idx.data(),
                    GL_STATIC_DRAW);
     const GLsizei stride = sizeof(QuadVertex);
     const auto attrib = [&](GLuint i, GLint n, std::size_t off) {
@@ -95,7 +97,15 @@ void QuadBatch::Add(GLuint texture, BlendMode blend, QuadProgram program, const 
 
 void QuadBatch::Flush() {
     if (vertices_.empty()) return;
-    SetUniforms(programs_[static_cast<int>(program_)]);
+    Program& program = programs_[static_cast<int>(program_)];
+    if (program_ == QuadProgram::Shape && !shapeTried_) {
+        shapeTried_ = true;
+        std::string error;
+        if (!BuildProgram(program, "ui shape", shaders::kShapeFragment, &error))
+            Log::Error("rounded and radially filled UI is drawn plain: " + error);
+    }
+    // Without its own program a shape draws as a plain quad: square, whole.
+    SetUniforms(program.shader.id() ? program : programs_[0]);
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
     const std::size_t bytes = vertices_.size() * sizeof(QuadVertex);
@@ -120,8 +130,8 @@ void QuadBatch::Flush() {
     if (blend_ == BlendMode::Additive) gl::BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
     else gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GLsizei quadCount = static_cast<GLsizei>(vertices_.size() / 4);
-    gl::DrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(firstQuad * 6 * sizeof(std::uint32_t)));
+    gl::DrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT,
+                     reinterpret_cast<void*>(firstQuad * 6 * sizeof(std::uint16_t)));
     gl::BindVertexArray(0);
     ++drawCalls_;
     quadsTotal_ += quadCount;

@@ -34,8 +34,10 @@ struct QuadFill {
 
 class QuadBatch {
 public:
-    static constexpr int MaxQuads = 4096;    // per batch
-    static constexpr int RingQuads = 8192;   // in the ring (a batch always fits)
+    // A busy screen draws a few hundred quads a frame; the ring holds several frames of them.
+    static constexpr int MaxQuads = 2048;    // per batch
+    static constexpr int RingQuads = 4096;   // in the ring (a batch always fits)
+    static_assert(RingQuads * 4 <= 65536, "the ring's vertices are counted by 16-bit indices");
 
     QuadBatch() = default;
     ~QuadBatch();
@@ -70,6 +72,7 @@ private:
     void SetUniforms(Program& p);
 
     Program programs_[2];
+    bool shapeTried_ = false;
     QuadProgram program_ = QuadProgram::Plain;
     glm::mat4 viewProj_{1.0f};
     glm::vec3 camPos_{0.0f}, fogColor_{0.0f}, fog_{0.0f};

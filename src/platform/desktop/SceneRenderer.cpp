@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/desktop/GlyphAtlas.h"
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/QuadBatch.h"
@@ -71,11 +72,9 @@ int QuantisedPx(float px) {
 }  // namespace
 
 bool SceneRenderer::Init(std::string* error) {
+    // The mesh programs are built when a mesh is first drawn: a screen of UI only never
+    // pays for them.
     if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    if (!BuildMeshProgram(meshPlain_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
-    if (!BuildMeshProgram(meshTextured_, "textured mesh", shaders::kMeshTexturedVertex, shaders::kMeshTexturedFragment,
-                          error))
-        return false;
     // The sky: one triangle whose inside covers the screen (two would cost a seam of
     // half-covered blocks along the diagonal).
     const glm::vec2 verts[3] = {{-1.0f, -1.0f}, {3.0f, -1.0f}, {-1.0f, 3.0f}};
@@ -133,10 +132,20 @@ bool SceneRenderer::BuildMeshProgram(MeshProgram& p, const char* name, const cha
     return true;
 }
 
-void SceneRenderer::BeginMeshPass(const RenderContext& ctx) {
+bool SceneRenderer::BeginMeshPass(const RenderContext& ctx) {
+    if (!meshProgramsTried_) {
+        meshProgramsTried_ = true;
+        std::string error;
+        meshProgramsOk_ = BuildMeshProgram(meshPlain_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, &error) &&
+                          BuildMeshProgram(meshTextured_, "textured mesh", shaders::kMeshTexturedVertex,
+                                           shaders::kMeshTexturedFragment, &error);
+        if (!meshProgramsOk_) Log::Error("meshes are not drawn: " + error);
+    }
+    if (!meshProgramsOk_) return false;
     for (MeshProgram* p : {&meshTextured_, &meshPlain_}) SetPassUniforms(ctx, p->shader);
     current_ = &meshPlain_;
     boundTexture_ = 0;
+    return true;
 }
 
 void SceneRenderer::SetPassUniforms(const RenderContext& ctx, GlShader& mesh_) {
@@ -234,7 +243,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
-    BeginMeshPass(ctx);
+    if (!opaque.empty() && !BeginMeshPass(ctx)) opaque.clear();
     int cullState = -2;
     const auto drawMesh = [&](const MeshRenderer& r, const GpuMesh& gpu, const glm::mat4& model) {
         // Meshes whose triangles all turn one way lose their back faces (the world is
@@ -378,8 +387,8 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         if (item.kind == BlendItem::Mesh) {
             if (!meshMode) {
                 ctx.quads.Flush();
+                if (!BeginMeshPass(ctx)) continue;
                 gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                BeginMeshPass(ctx);
                 meshMode = true;
             }
             drawMesh(*static_cast<const MeshRenderer*>(item.ptr), *item.gpu, item.model);

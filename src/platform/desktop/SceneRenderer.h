@@ -53,7 +53,9 @@ public:
 
 private:
     void DrawSky(const RenderContext& ctx, bool behindMeshes);
-    void BeginMeshPass(const RenderContext& ctx);
+    // Sets the pass uniforms of the mesh programs (building them the first time); false
+    // when they do not build.
+    bool BeginMeshPass(const RenderContext& ctx);
     static void SetPassUniforms(const RenderContext& ctx, GlShader& program);
 
     struct MeshProgram {
@@ -65,6 +67,7 @@ private:
     GlShader sky_;
     MeshProgram meshPlain_, meshTextured_;  // textured only where a mesh names a sprite
     const MeshProgram* current_ = nullptr;
+    bool meshProgramsTried_ = false, meshProgramsOk_ = false;
     unsigned skyVao_ = 0, skyVbo_ = 0;
     unsigned boundTexture_ = 0;
     SceneStats stats_;

@@ -1,0 +1,81 @@
+// The glyph atlas in a real window: it keeps coverage only, so a white text must still
+// draw white (not in the texture's one channel's colour), and a page that fills up starts
+// over at twice the size with every glyph placed inside it.
+// Desktop build only (DRESSUP_DESKTOP=ON).
+#ifdef DRESSUP_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "WindowFixture.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/desktop/DesktopRenderer.h"
+#include "platform/desktop/GlyphAtlas.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using desktoptest::Rgb;
+using desktoptest::Show;
+
+class GlyphAtlasWindow : public desktoptest::WindowTest {};
+
+TEST_F(GlyphAtlasWindow, WhiteTextOnBlackDrawsWhite) {
+    InWindow([&] {
+        engine::Scene& scene = engine_->sceneManager().GetActiveScene();
+        engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+        auto& root = canvas.AddComponent<engine::RectTransform>();
+        canvas.AddComponent<engine::Canvas>();
+        engine::RectTransform& back = engine::CreateRect("back", root);
+        back.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        back.setSizeDelta({0.0f, 0.0f});
+        back.gameObject().AddComponent<engine::Image>().setColor({0.0f, 0.0f, 0.0f, 1.0f});
+        engine::RectTransform& label = engine::CreateRect("label", root);
+        label.setSizeDelta({1000.0f, 400.0f});
+        label.gameObject().AddComponent<engine::Text>("MMMM", 300).setColor({1.0f, 1.0f, 1.0f, 1.0f});
+        Frame();
+        const engine::FrameImage frame = Capture();
+        // The brightest pixel of the text: full white, grey on every channel alike.
+        Rgb best{0, 0, 0};
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const auto c = frame.at(x, y);
+                if (c[0] + c[1] + c[2] > best.r + best.g + best.b) best = {c[0], c[1], c[2]};
+            }
+        EXPECT_GE(std::min({best.r, best.g, best.b}), 230) << "brightest text pixel " << Show(best);
+    });
+}
+
+TEST_F(GlyphAtlasWindow, AFullPageStartsOverTwiceAsBigWithItsGlyphsInside) {
+    InWindow([&] {
+        engine::GlyphAtlas& glyphs = frontend_->renderer()->glyphs();
+        const int first = glyphs.pageSize();
+        ASSERT_EQ(first, engine::GlyphAtlas::FirstPageSize);
+        // Big capitals until one does not fit the first page.
+        char32_t ch = U'A';
+        bool full = false;
+        for (; ch <= U'Z' && !full; ++ch) full = !glyphs.Get(engine::FontFace::Bold, 250, 0, ch).visible;
+        ASSERT_TRUE(full) << "26 capitals of 250 pixels fit a page of " << first;
+        EXPECT_EQ(glyphs.pageSize(), first) << "the page grows between frames, not under the glyphs in use";
+
+        glyphs.BeginFrame();
+        EXPECT_EQ(glyphs.pageSize(), first * 2);
+        EXPECT_EQ(glyphs.glyphCount(), 0u) << "glyphs of the old page are placed again";
+        const engine::Glyph& g = glyphs.Get(engine::FontFace::Bold, 250, 0, ch - 1);
+        ASSERT_TRUE(g.visible) << "the glyph that did not fit";
+        const float size = static_cast<float>(glyphs.pageSize());
+        EXPECT_GE(g.uv.x, 0.0f);
+        EXPECT_GE(g.uv.y, 0.0f);
+        EXPECT_LE(g.uv.z, 1.0f);
+        EXPECT_LE(g.uv.w, 1.0f);
+        EXPECT_NEAR((g.uv.z - g.uv.x) * size, g.size.x, 0.01f) << "uvs measured on the new page";
+        EXPECT_NEAR((g.uv.w - g.uv.y) * size, g.size.y, 0.01f);
+    });
+}
+
+}  // namespace
+#endif
