@@ -1,7 +1,7 @@
 #pragma once
-// The pictures of the match interface, drawn once per engine: tintable white shapes for
-// panels, cards, pills and bars (nine-sliced), and a few icons. A name the art already
-// registered is kept, so a richer UI skin replaces these without code changes.
+// The names of the match interface's pictures: tintable white shapes for panels, cards,
+// pills and bars (nine-sliced), a few icons, the emoji faces and the judges' badges. The
+// art draws them (art/PictureRegistry.h) when first shown.
 namespace engine {
 class SpriteLibrary;
 }
@@ -29,6 +29,7 @@ inline constexpr const char* kFaceLine = "face/line";
 inline constexpr int kSignBadges = 30;
 const char* SignBadgeName(int number);
 
+// Makes sure the library can draw them: installs the art's painter if none is there.
 void RegisterMatchUiPictures(engine::SpriteLibrary& library);
 
 }  // namespace dressup::matchui
