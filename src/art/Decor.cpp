@@ -138,22 +138,40 @@ void StringLights(SceneryModel& out, const Color& c, int v) {
 
 void Column(SceneryModel& out, const Color& c, int v) {
     const float h = 3.5f + 0.8f * Var(v, 1);
-    out.body.Append(RoundedBox(glm::vec3(0.8f, 0.3f, 0.8f), 0.04f, c, 1), Tr(glm::vec3(0.0f, 0.15f, 0.0f)));
+    out.body.Append(Box(glm::vec3(0.8f, 0.3f, 0.8f), c), Tr(glm::vec3(0.0f, 0.15f, 0.0f)));
     engine::Mesh shaft = Loft(std::vector<Ring>{{0.3f, 0.28f, 0.28f, 0.0f, 0.0f, 0.05f}, {h - 0.3f, 0.24f, 0.24f, 0.0f, 0.0f, 0.05f}}, c,
                               {.segments = 48, .waves = 12});
     out.body.Append(shaft);
     out.body.Append(Torus(0.3f, 0.06f, c, 12, 4), Tr(glm::vec3(0.0f, h - 0.3f, 0.0f)));
-    out.body.Append(RoundedBox(glm::vec3(0.8f, 0.25f, 0.8f), 0.04f, c, 1), Tr(glm::vec3(0.0f, h - 0.12f, 0.0f)));
+    out.body.Append(Box(glm::vec3(0.8f, 0.25f, 0.8f), c), Tr(glm::vec3(0.0f, h - 0.12f, 0.0f)));
     if (Var(v, 2) > 0.5f) out.body.Append(Sphere(0.25f, Lighten(c, 0.2f), 10, 7), Tr(glm::vec3(0.0f, h + 0.25f, 0.0f)));
+}
+
+// A flower painted flat on a hedge's side, facing +Z: five round petals and a gold heart.
+// A few pixels across from the runway, so an outline does what petals in the round did.
+engine::Mesh FlatFlower(float size, const Color& petals) {
+    std::vector<glm::vec2> outline, heart;
+    for (int i = 0; i < 20; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 20.0f;
+        const float r = size * (0.32f + 0.18f * std::cos(5.0f * a));
+        outline.emplace_back(r * std::sin(a), r * std::cos(a));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 6.0f;
+        heart.emplace_back(size * 0.14f * std::cos(a), size * 0.14f * std::sin(a));
+    }
+    engine::Mesh f = Polygon(outline, petals);
+    f.Append(Polygon(heart, palette::Gold), Tr(glm::vec3(0.0f, 0.0f, 0.004f)));
+    return f;
 }
 
 void Hedge(SceneryModel& out, const Color& c, int v) {
     const float len = 2.5f + 1.5f * Var(v, 1);
-    out.body.Append(RoundedBox(glm::vec3(0.9f, 1.0f, len), 0.35f, c, 3), Tr(glm::vec3(0.0f, 0.5f, 0.0f)));
-    for (int i = 0; i < 4; ++i) {
+    out.body.Append(RoundedBox(glm::vec3(0.9f, 1.0f, len), 0.35f, c, 2), Tr(glm::vec3(0.0f, 0.5f, 0.0f)));
+    for (int i = 0; i < 6; ++i) {
         const float z = -len * 0.45f + len * 0.9f * Var(v, 10 + i);
-        out.body.Append(kit::Flower(0.18f, kBright[(i + v) % 6], palette::Gold),
-                        Tr(glm::vec3(0.46f, 0.4f + 0.5f * Var(v, 20 + i), z)) * Rot(90.0f, glm::vec3(0, 1, 0)));
+        out.body.Append(FlatFlower(0.18f, kBright[(i + v) % 6]),
+                        Tr(glm::vec3(0.455f, 0.4f + 0.5f * Var(v, 20 + i), z)) * Rot(90.0f, glm::vec3(0, 1, 0)));
     }
 }
 
@@ -202,10 +220,10 @@ void NeonSign(SceneryModel& out, const Color& c, int v) {
 void Tree(SceneryModel& out, const Color& c, int v) {
     const float h = 1.6f + 0.8f * Var(v, 1);
     out.body.Append(Cylinder(0.16f, 0.11f, h, palette::Wood, 8, false));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const float a = static_cast<float>(i) * 1.3f + Var(v, 2);
         const float r = 0.7f + 0.35f * Var(v, 3 + i);
-        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 10, 7),
+        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 9, 6),
                         Tr(glm::vec3(std::cos(a) * 0.5f, h + 0.4f + 0.5f * Var(v, 9 + i), std::sin(a) * 0.5f)));
     }
 }

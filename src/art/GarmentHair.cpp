@@ -139,7 +139,7 @@ void Bumps(Mesh& into, const BodyMetrics& m, const glm::vec3& centre, const glm:
     // Fibonacci sphere: even spacing without visible rows.
     const float golden = kPi * (3.0f - std::sqrt(5.0f));
     // Half of each bump is buried in the cap: a low sphere keeps the round outline.
-    const Mesh ball = Sphere(bump, c, 7, 5);
+    const Mesh ball = Sphere(bump, c, 6, 4);
     for (int i = 0; i < count; ++i) {
         const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
@@ -205,7 +205,7 @@ PartList Hair(std::string_view shape, const Paint& p, const BodyMetrics& m) {
     if (shape == "curly") {
         Mesh h = HairCap(m, {.thickness = 0.05f, .lowY = -1.0f, .hairline = 0.45f, .faceDeg = 54.0f, .flare = 0.05f, .waves = 12, .wave = 0.08f},
                          Darken(c, 0.1f));
-        Bumps(h, m, glm::vec3(0.0f, -0.05f * R, -0.08f * R), glm::vec3(1.08f * R, 1.1f * R, 1.02f * R), 0.078f, 80, -0.9f, c, 0.3f);
+        Bumps(h, m, glm::vec3(0.0f, -0.05f * R, -0.08f * R), glm::vec3(1.08f * R, 1.1f * R, 1.02f * R), 0.085f, 64, -0.9f, c, 0.3f);
         h.Append(Bangs(m, 0.42f, 120.0f, c, 8));
         return One(std::move(h));
     }
@@ -240,7 +240,7 @@ PartList Hair(std::string_view shape, const Paint& p, const BodyMetrics& m) {
     if (shape == "afro") {
         Mesh h = HairCap(m, {.thickness = 0.1f, .lowY = -0.55f, .hairline = 0.5f, .faceDeg = 52.0f, .flare = 0.04f, .volume = 0.5f},
                          Darken(c, 0.08f));
-        Bumps(h, m, glm::vec3(0.0f, 0.3f * R, -0.15f * R), glm::vec3(1.42f * R, 1.3f * R, 1.3f * R), 0.09f, 110, -0.45f, c, 0.25f);
+        Bumps(h, m, glm::vec3(0.0f, 0.3f * R, -0.15f * R), glm::vec3(1.42f * R, 1.3f * R, 1.3f * R), 0.1f, 80, -0.45f, c, 0.25f);
         return One(std::move(h));
     }
     if (shape == "updo") {

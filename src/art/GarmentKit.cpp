@@ -141,10 +141,10 @@ Mesh Flower(float size, const Color& petals, const Color& centre) {
     for (int i = 0; i < 5; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 5.0f;
         // Flowers are a few pixels across wherever they are worn or planted: low-poly petals.
-        Mesh petal = Ellipsoid(glm::vec3(r * 0.34f, r * 0.5f, r * 0.16f), petals, 6, 4);
+        Mesh petal = Ellipsoid(glm::vec3(r * 0.34f, r * 0.5f, r * 0.16f), petals, 5, 3);
         f.Append(petal, Rot(glm::degrees(a), glm::vec3(0, 0, 1)) * Tr(glm::vec3(0.0f, r * 0.5f, 0.0f)));
     }
-    f.Append(Sphere(r * 0.28f, centre, 6, 4), Tr(glm::vec3(0.0f, 0.0f, r * 0.1f)));
+    f.Append(Sphere(r * 0.28f, centre, 5, 3), Tr(glm::vec3(0.0f, 0.0f, r * 0.1f)));
     return f;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/Primitives.h"
+
 namespace art {
 
 namespace {
@@ -28,7 +30,8 @@ engine::Mesh Loft(std::span<const Ring> rings, const Color& color, const LoftOpt
     m.name = "loft";
     const std::size_t n = rings.size();
     if (n < 2) return m;
-    const int segs = std::max(3, o.segments);
+    // Ripples need two segments each to show at all, whatever the detail.
+    const int segs = std::max(DetailCount(o.segments, 3), o.waves * 2);
     const float centre = o.centredAtBack ? 3.14159265f : 0.0f;
     auto arcOf = [&](std::size_t i) { return std::min(rings[i].arc > 0.0f ? rings[i].arc : o.arc, 6.2831853f); };
     auto point = [&](std::size_t i, int j) {

@@ -45,6 +45,21 @@ glm::vec2 SegmentNormal(const glm::vec2& a, const glm::vec2& b) {
 
 }  // namespace
 
+namespace {
+thread_local float tDetail = 1.0f;
+}  // namespace
+
+DetailScope::DetailScope(float scale) : previous_(tDetail) {
+    ENGINE_ASSERT(scale > 0.0f, "a detail scale must be positive (1 keeps the counts as they are)");
+    tDetail = scale;
+}
+DetailScope::~DetailScope() { tDetail = previous_; }
+
+int DetailCount(int count, int least) {
+    if (tDetail == 1.0f) return std::max(count, least);
+    return std::max(least, static_cast<int>(std::lround(static_cast<float>(count) * tDetail)));
+}
+
 float SignedArea(std::span<const glm::vec2> outline) {
     float a = 0.0f;
     for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -109,7 +124,7 @@ Mesh RoundedBox(const glm::vec3& size, float radius, const Color& color, int seg
     m.name = "box";
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-    segments = std::max(1, segments);
+    segments = DetailCount(segments, 1);
     auto axisValues = [&](float half) {
         std::vector<float> v;
         if (radius <= 0.0f) return std::vector<float>{-half, half};
@@ -169,7 +184,7 @@ Mesh LatheElliptic(std::span<const glm::vec2> profile, const glm::vec2& scale, c
     m.name = "lathe";
     const std::size_t n = profile.size();
     ENGINE_ASSERT(n >= 2, "a lathe profile needs at least two points");
-    segments = std::max(3, segments);
+    segments = DetailCount(segments, 3);
     std::vector<glm::vec2> normals(n);
     std::vector<float> arc(n, 0.0f);
     for (std::size_t i = 0; i < n; ++i) {
@@ -216,7 +231,7 @@ Mesh Lathe(std::span<const glm::vec2> profile, const Color& color, int segments)
 }
 
 Mesh Sphere(float radius, const Color& color, int segments, int rings) {
-    rings = std::max(2, rings);
+    rings = DetailCount(rings, 2);
     std::vector<glm::vec2> profile;
     for (int k = 0; k <= rings; ++k) {
         const float a = -std::numbers::pi_v<float> * 0.5f +
@@ -238,7 +253,7 @@ Mesh Ellipsoid(const glm::vec3& radii, const Color& color, int segments, int rin
 }
 
 Mesh Capsule(float radius, float length, const Color& color, int segments, int rings) {
-    const int half = std::max(2, rings / 2);
+    const int half = std::max(2, DetailCount(rings, 4) / 2);
     std::vector<glm::vec2> profile;
     const float h = std::max(0.0f, length) * 0.5f;
     for (int k = 0; k <= half; ++k) {
@@ -279,8 +294,8 @@ Mesh Cone(float radius, float height, const Color& color, int segments) {
 Mesh Torus(float majorRadius, float minorRadius, const Color& color, int segments, int sides) {
     Mesh m;
     m.name = "torus";
-    segments = std::max(3, segments);
-    sides = std::max(3, sides);
+    segments = DetailCount(segments, 3);
+    sides = DetailCount(sides, 3);
     for (int i = 0; i <= segments; ++i) {
         const float u = kTau * static_cast<float>(i) / static_cast<float>(segments);
         const glm::vec3 d(std::sin(u), 0.0f, std::cos(u));
@@ -446,7 +461,7 @@ Mesh Tube(std::span<const glm::vec3> path, std::span<const float> radii, const C
     const std::size_t n = path.size();
     ENGINE_ASSERT(!radii.empty(), "a tube needs at least one radius");
     if (n < 2) return m;
-    sides = std::max(3, sides);
+    sides = DetailCount(sides, 3);
     auto radius = [&](std::size_t i) { return radii.size() == n ? radii[i] : radii[0]; };
     std::vector<glm::vec3> tangents(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -13,6 +13,23 @@ namespace art {
 
 using engine::Mesh;
 
+// Builds in the scope of a DetailScope get their round counts (segments, rings, sides)
+// scaled by its factor, never below what keeps each shape closed: models that only ever
+// show small (the judges behind their desk) are made with the same code at a lower count.
+// Scopes nest; the innermost wins. Meant for the thread building the art.
+class DetailScope {
+public:
+    explicit DetailScope(float scale);
+    ~DetailScope();
+    DetailScope(const DetailScope&) = delete;
+    DetailScope& operator=(const DetailScope&) = delete;
+
+private:
+    float previous_;
+};
+// `count` scaled by the current detail, at least `least`.
+int DetailCount(int count, int least);
+
 // Axis-aligned box centred on the origin.
 Mesh Box(const glm::vec3& size, const Color& color);
 // Box with rounded edges and corners of `radius` (clamped to half the smallest side).

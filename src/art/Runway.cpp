@@ -19,7 +19,7 @@ constexpr float kArchHeight = 3.3f;
 
 }  // namespace
 
-engine::Mesh EdgeBulb(const Color& color) { return Sphere(0.055f, color, 6, 4); }
+engine::Mesh EdgeBulb(const Color& color) { return Sphere(0.055f, color, 6, 3); }
 
 namespace {
 
@@ -58,12 +58,12 @@ SceneryModel PlatformPart(const RunwayStyle& s) {
         out.glow.Append(Sphere(0.2f, s.lights, 10, 7), Tr(glm::vec3(sx * px, kArchHeight + 0.05f, z)));
     }
     // The crown: a bar with bulbs, and the ring that holds the slot sign.
-    m.Append(RoundedBox(glm::vec3(px * 2.0f, 0.22f, 0.22f), 0.08f, s.deck, 2), Tr(glm::vec3(0.0f, kArchHeight, z)));
-    const engine::Mesh bulb = Sphere(0.05f, s.lights, 6, 4);
+    m.Append(RoundedBox(glm::vec3(px * 2.0f, 0.22f, 0.22f), 0.08f, s.deck, 1), Tr(glm::vec3(0.0f, kArchHeight, z)));
+    const engine::Mesh bulb = Sphere(0.05f, s.lights, 6, 3);
     for (int i = -7; i <= 7; ++i)
         out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * px / 7.5f, kArchHeight, z + 0.12f)));
     const glm::vec3 c = StationSignCentre();
-    m.Append(Torus(0.62f, 0.07f, s.trim, 24, 6), Tr(c) * Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Torus(0.62f, 0.07f, s.trim, 20, 4), Tr(c) * Rot(90.0f, glm::vec3(1, 0, 0)));
     out.glow.Append(StarMesh(0.3f, s.lights), Tr(c + glm::vec3(0.0f, 0.78f, 0.0f)));
     return out;
 }
@@ -114,7 +114,7 @@ SceneryModel EndPlatform(const RunwayStyle& s) {
     // The backdrop: a wall with a big star and a row of bulbs along its top.
     m.Append(RoundedBox(glm::vec3(6.0f, 3.6f, 0.3f), 0.1f, s.side, 1), Tr(glm::vec3(0.0f, stage + 1.8f, -12.2f)));
     m.Append(StarMesh(1.6f, palette::Gold, 0.16f), Tr(glm::vec3(0.0f, stage + 2.5f, -12.0f)));
-    const engine::Mesh bulb = Sphere(0.07f, s.lights, 6, 4);
+    const engine::Mesh bulb = Sphere(0.07f, s.lights, 6, 3);
     for (int i = -10; i <= 10; ++i) out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * 0.28f, stage + 3.55f, -12.02f)));
     return out;
 }

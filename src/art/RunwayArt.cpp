@@ -82,7 +82,7 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
             const float thin[] = {0.008f};
             m.Append(Tube(string, thin, palette::White, 3));
             const Color c = colours[(i + (sx > 0.0f ? 2 : 0)) % 5];
-            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 12, 8), Tr(top));
+            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 10, 7), Tr(top));
             m.Append(Cone(0.035f, 0.05f, Darken(c, 0.1f), 5), Tr(top - glm::vec3(0.0f, 0.27f, 0.0f)));
         }
     }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "art/ArtTestUtil.h"
 #include "art/Canvas.h"
@@ -59,6 +61,45 @@ TEST(ArtPrimitives, ClosedShapesFaceOutwardAndEncloseTheirVolume) {
         EXPECT_NEAR(SignedVolume(m), c.volume, c.volume * c.tolerance);
         EXPECT_GE(arttest::WindingAgreement(m), 0.999f);
     }
+}
+
+TEST(ArtPrimitives, DetailScopeScalesRoundCountsAndKeepsShapesClosed) {
+    const auto sphere = [] { return Sphere(1.0f, kC, 24, 16); };
+    const std::size_t full = sphere().indices.size();
+    {
+        const DetailScope half(0.5f);
+        const Mesh m = sphere();
+        EXPECT_EQ(m.indices.size(), 3u * (12u * 8u * 2u - 2u * 12u)) << "12 segments, 8 rings";
+        {
+            const DetailScope inner(2.0f);
+            EXPECT_GT(sphere().indices.size(), full) << "the innermost scope wins";
+        }
+        EXPECT_EQ(sphere().indices.size(), m.indices.size()) << "leaving a scope restores the one around it";
+    }
+    EXPECT_EQ(sphere().indices.size(), full) << "outside every scope the counts are as asked";
+
+    // At a tiny scale every shape still closes, at its least counts.
+    const DetailScope tiny(0.01f);
+    const std::vector<glm::vec3> path{{0, 0, 0}, {0, 1, 0}};
+    const float r[] = {0.5f};
+    const Ring rings[] = {{0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.1f}, {1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.1f}};
+    const std::pair<const char*, Mesh> shapes[] = {
+        {"sphere", sphere()},
+        {"capsule", Capsule(0.5f, 1.0f, kC)},
+        {"cylinder", Cylinder(1.0f, 0.5f, 2.0f, kC)},
+        {"torus", Torus(2.0f, 0.5f, kC)},
+        {"rounded box", RoundedBox({1, 1, 1}, 0.2f, kC)},
+        {"tube", Tube(path, r, kC)},
+        {"rippled loft", Loft(rings, kC, {.segments = 36, .waves = 9, .capBottom = true, .capTop = true})},
+    };
+    for (const auto& [name, m] : shapes) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(m.indices.empty());
+        EXPECT_TRUE(MeshIsValid(m));
+        EXPECT_GT(SignedVolume(m), 0.0f);
+        EXPECT_GE(arttest::WindingAgreement(m), 0.999f);
+    }
+    EXPECT_GE(shapes[6].second.indices.size(), 3u * 2u * 18u) << "ripples keep two segments each";
 }
 
 TEST(ArtPrimitives, TriangulatesConcaveOutlinesWithoutOverlap) {

@@ -1,6 +1,7 @@
 // The three judges behind the desk of the finish stage (the art's judge looks in the seated
 // clip), facing the runners, nodding and looking about while they wait. The rules never
 // address them, so each is baked in one pose, with only the head moving.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "art/Garments.h"
 #include "art/PoseKit.h"
 #include "art/Poses.h"
+#include "art/Primitives.h"
 #include "art/Runway.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -21,6 +23,7 @@ namespace dressup::gameplay::visuals {
 namespace {
 
 constexpr int kJudges = 3;
+constexpr float kJudgeDetail = 0.5f;
 
 // A judge baked in the seated pose: everything below the neck in one mesh, the head (with
 // its hair) in another, modelled in the head bone's space so it can nod.
@@ -31,6 +34,13 @@ struct JudgeAsset {
     glm::quat headRest{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+bool HiddenBehindDesk(art::Bone bone) {
+    using art::Bone;
+    for (Bone b : {Bone::Hips, Bone::UpperLegL, Bone::UpperLegR, Bone::LowerLegL, Bone::LowerLegR, Bone::FootL, Bone::FootR})
+        if (bone == b) return true;
+    return false;
+}
+
 const JudgeAsset& JudgeArt(int index) {
     static std::unique_ptr<JudgeAsset> cache[kJudges];
     auto& slot = cache[index];
@@ -38,10 +48,16 @@ const JudgeAsset& JudgeArt(int index) {
         const content::SkinLook look = art::JudgeLook(index);
         const art::BodyMetrics metrics = art::MetricsForBuild(look.build);
         const art::Skeleton skeleton = art::MakeSkeleton(metrics);
+        // Behind the desk at the far end of the stage a judge's head is a dozen or two pixels
+        // across even at the finish: half the round counts of a runner look the same there.
+        const art::DetailScope detail(kJudgeDetail);
         art::PartList parts = art::BuildBody(look, metrics);
         art::BaseGarments base = art::BuildBaseGarments(look, metrics);
-        for (art::PartList* list : {&base.top, &base.bottom, &base.hair, &base.shoes})
+        // Seated behind the desk, a judge shows from the chest up: the hips, legs and shoes
+        // under it are never seen and are left out.
+        for (art::PartList* list : {&base.top, &base.hair})
             for (art::BoundMesh& p : *list) parts.push_back(std::move(p));
+        std::erase_if(parts, [](const art::BoundMesh& p) { return HiddenBehindDesk(p.bone); });
         const auto bones = art::BoneMatrices(skeleton, art::PoseFor("judge_sit", 0.0f, 0.0f));
         engine::Mesh body, head;
         body.name = "judge_body";
