@@ -49,8 +49,10 @@ void main() {
 )";
 
 // Both mesh programs share this body; the textured one adds its atlas coordinates
-// (DRESSUP_TEXTURED). Fog rides in the fourth component of the world position: fewer
-// varyings make every triangle cheaper to set up.
+// (DRESSUP_TEXTURED). Meshes are lit per vertex: the untextured program hands its pixels
+// a finished colour (one varying), the textured one the light to multiply its texels by
+// and the highlights to add. Few varyings make every triangle cheaper to set up, and the
+// pixels spread over all threads have next to nothing left to do.
 #define DRESSUP_MESH_VERTEX_BODY                                                                      \
     "layout(location = 0) in vec3 aPos;\n"                                                          \
     "layout(location = 1) in vec3 aNormal;\n"                                                       \
@@ -62,21 +64,55 @@ void main() {
     "uniform vec4 uColor;\n"                                                                        \
     "uniform vec3 uCamPos;\n"                                                                       \
     "uniform vec3 uFog;\n"     /* start, end, on (0 or 1) */                                        \
+    "uniform vec3 uFogColor;\n"                                                                     \
     "uniform vec4 uUvRect;\n"  /* atlas region: u0, v0, u1, v1 */                                   \
-    "out vec4 vWorld;\n"       /* xyz the position, w the fog */                                    \
-    "out vec3 vNormal;\n"                                                                           \
-    "out vec4 vColor;\n"                                                                            \
+    "uniform vec3 uLightDir;\n"    /* towards the light */                                          \
+    "uniform vec3 uLightColor;\n"  /* colour times intensity */                                     \
+    "uniform vec3 uAmbient;\n"                                                                      \
+    "uniform vec3 uSkyColor;\n"                                                                     \
+    "uniform vec3 uGroundColor;\n"                                                                  \
+    "uniform float uUnlit;\n"                                                                       \
     "#ifdef DRESSUP_TEXTURED\n"                                                                     \
+    "out vec3 vLight;\n"       /* the vertex colour times the light */                              \
+    "out vec3 vAdd;\n"         /* specular and rim */                                               \
+    "out vec2 vAlphaFog;\n"                                                                         \
     "out vec2 vUv;\n"                                                                               \
+    "#else\n"                                                                                       \
+    "out vec4 vColor;\n"       /* lit and fogged, straight alpha */                                 \
     "#endif\n"                                                                                      \
     "void main() {\n"                                                                               \
     "    vec4 w = uModel * vec4(aPos, 1.0);\n"                                                      \
     "    float f = uFog.z > 0.5 ? clamp((length(uCamPos - w.xyz) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) : 0.0;\n" \
-    "    vWorld = vec4(w.xyz, f * f * (3.0 - 2.0 * f));\n"                                          \
-    "    vNormal = uNormalMatrix * aNormal;\n"                                                      \
-    "    vColor = aColor * uColor;\n"                                                               \
+    "    f = f * f * (3.0 - 2.0 * f);\n"                                                            \
+    "    vec4 base = aColor * uColor;\n"                                                            \
+    "    vec3 light = vec3(1.0);\n"                                                                 \
+    "    vec3 add = vec3(0.0);\n"                                                                   \
+    "    if (uUnlit < 0.5) {\n"                                                                     \
+    "        vec3 n = normalize(uNormalMatrix * aNormal);\n"                                        \
+    "        vec3 v = normalize(uCamPos - w.xyz);\n"                                                \
+    "        float ndl = dot(n, uLightDir);\n"                                                      \
+    "        float wrap = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);\n"                                    \
+    "        wrap = wrap * wrap * (3.0 - 2.0 * wrap) * 0.85 + wrap * 0.15;\n"                       \
+    /*       Hemisphere ambient: sky light from above, a warm bounce from below. */                 \
+    "        vec3 hemi = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);\n"                          \
+    "        light = uAmbient * hemi * 0.9 + uLightColor * wrap * 0.68;\n"                          \
+    "        float s = max(dot(n, normalize(uLightDir + v)), 0.0);\n"                               \
+    "        s *= s; s *= s; s *= s; s *= s; s *= s;\n" /* the 32nd power, in five products */      \
+    "        add = uLightColor * s * 0.16 * clamp(ndl * 5.0, 0.0, 1.0);\n"                          \
+    "        float r = 1.0 - max(dot(n, v), 0.0);\n"                                                \
+    "        add += uSkyColor * r * r * r * 0.18 * (0.3 + 0.7 * wrap);\n"                           \
+    "    }\n"                                                                                       \
     "#ifdef DRESSUP_TEXTURED\n"                                                                     \
+    "    vLight = base.rgb * light;\n"                                                              \
+    "    vAdd = add;\n"                                                                             \
+    "    vAlphaFog = vec2(base.a, f);\n"                                                            \
     "    vUv = mix(uUvRect.xy, uUvRect.zw, vec2(clamp(aUv.x, 0.0, 1.0), 1.0 - clamp(aUv.y, 0.0, 1.0)));\n" \
+    "#else\n"                                                                                       \
+    "    vec3 c = base.rgb * light + add;\n"                                                        \
+    /*   A soft shoulder instead of a hard clip: bright colours keep their hue. */                  \
+    "    vec3 over = max(c - 0.82, 0.0);\n"                                                         \
+    "    if (uUnlit < 0.5) c = min(c, 0.82) + 0.18 * over / (over + 0.18);\n"                       \
+    "    vColor = vec4(mix(c, uFogColor, f), base.a);\n"                                            \
     "#endif\n"                                                                                      \
     "    gl_Position = uViewProj * w;\n"                                                            \
     "}\n"
@@ -84,53 +120,24 @@ void main() {
 const char* const kMeshVertex = DRESSUP_MESH_VERTEX_BODY;
 const char* const kMeshTexturedVertex = "#define DRESSUP_TEXTURED 1\n" DRESSUP_MESH_VERTEX_BODY;
 
-// The lighting, shared by both mesh fragment programs.
-#define DRESSUP_MESH_LIGHTING                                                                  \
-    "uniform vec3 uLightDir;\n"    /* towards the light */                                    \
-    "uniform vec3 uLightColor;\n"  /* colour times intensity */                               \
-    "uniform vec3 uAmbient;\n"                                                                \
-    "uniform vec3 uSkyColor;\n"                                                               \
-    "uniform vec3 uGroundColor;\n"                                                            \
-    "uniform vec3 uCamPos;\n"                                                                 \
-    "uniform vec3 uFogColor;\n"                                                               \
-    "uniform float uUnlit;\n"                                                                 \
-    "vec3 shade(vec3 base) {\n"                                                               \
-    "    if (uUnlit > 0.5) return base;\n"                                                    \
-    "    vec3 n = normalize(vNormal);\n"                                                      \
-    "    vec3 v = normalize(uCamPos - vWorld.xyz);\n"                                         \
-    "    float ndl = dot(n, uLightDir);\n"                                                    \
-    "    float wrap = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);\n"                                  \
-    "    wrap = wrap * wrap * (3.0 - 2.0 * wrap) * 0.85 + wrap * 0.15;\n"                     \
-    /* Hemisphere ambient: sky light from above, a warm bounce from below. */                 \
-    "    vec3 hemi = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);\n"                        \
-    "    vec3 c = base * (uAmbient * hemi * 0.9 + uLightColor * wrap * 0.68);\n"              \
-    "    float s = max(dot(n, normalize(uLightDir + v)), 0.0);\n"                             \
-    "    s *= s; s *= s; s *= s; s *= s; s *= s;\n" /* the 32nd power, in five products */    \
-    "    c += uLightColor * s * 0.16 * clamp(ndl * 5.0, 0.0, 1.0);\n"                         \
-    "    float r = 1.0 - max(dot(n, v), 0.0);\n"                                              \
-    "    c += uSkyColor * r * r * r * 0.18 * (0.3 + 0.7 * wrap);\n"                           \
-    /* A soft shoulder instead of a hard clip: bright colours keep their hue. */              \
-    "    vec3 over = max(c - 0.82, 0.0);\n"                                                   \
-    "    return min(c, 0.82) + 0.18 * over / (over + 0.18);\n"                                \
-    "}\n"
-
 const char* const kMeshFragment =
-    "in vec4 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nout vec4 fragColor;\n"
-    DRESSUP_MESH_LIGHTING
+    "in vec4 vColor;\nout vec4 fragColor;\n"
     "void main() {\n"
-    "    vec3 c = mix(shade(vColor.rgb), uFogColor, vWorld.w);\n"
-    "    fragColor = vec4(c * vColor.a, vColor.a);\n"
+    "    fragColor = vec4(vColor.rgb * vColor.a, vColor.a);\n"
     "}\n";
 
 const char* const kMeshTexturedFragment =
-    "in vec4 vWorld;\nin vec3 vNormal;\nin vec4 vColor;\nin vec2 vUv;\nout vec4 fragColor;\n"
+    "in vec3 vLight;\nin vec3 vAdd;\nin vec2 vAlphaFog;\nin vec2 vUv;\nout vec4 fragColor;\n"
     "uniform sampler2D uTex;\n"
-    DRESSUP_MESH_LIGHTING
+    "uniform vec3 uFogColor;\n"
+    "uniform float uUnlit;\n"
     "void main() {\n"
     "    vec4 t = texture(uTex, vUv);\n"  /* premultiplied */
-    "    vec3 base = t.a > 0.0 ? vColor.rgb * t.rgb / t.a : vColor.rgb;\n"
-    "    vec3 c = mix(shade(base), uFogColor, vWorld.w);\n"
-    "    float a = vColor.a * t.a;\n"
+    "    vec3 c = (t.a > 0.0 ? t.rgb / t.a : vec3(1.0)) * vLight + vAdd;\n"
+    "    vec3 over = max(c - 0.82, 0.0);\n"
+    "    if (uUnlit < 0.5) c = min(c, 0.82) + 0.18 * over / (over + 0.18);\n"
+    "    c = mix(c, uFogColor, vAlphaFog.y);\n"
+    "    float a = vAlphaFog.x * t.a;\n"
     "    fragColor = vec4(c * a, a);\n"
     "}\n";
 

@@ -3,8 +3,8 @@
 // version line is added when they are built, see GlShader). They are kept lean per pixel:
 // on a software rasteriser every instruction of a fragment shader runs for every pixel
 // whatever its branches, and vertices are shaded on one thread while pixels spread over
-// all of them: so meshes are lit per pixel with cheap maths (no pow, no exp), fog is worked
-// out per vertex, and quads mostly sample and blend.
+// all of them; and every varying costs each triangle's set-up. So meshes are lit and fogged
+// per vertex with cheap maths (no pow, no exp), and quads mostly sample and blend.
 namespace engine::shaders {
 
 // The sky: one triangle over the whole screen, the gradient by view direction and the sun's
@@ -13,8 +13,8 @@ namespace engine::shaders {
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
-// Lit meshes: wrapped diffuse key light, hemisphere ambient, soft specular and rim and a
-// soft highlight shoulder per pixel; fog per vertex; an optional texture.
+// Lit meshes: wrapped diffuse key light, hemisphere ambient, soft specular and rim, a soft
+// highlight shoulder and fog, per vertex; an optional texture (its texels lit per pixel).
 extern const char* const kMeshVertex;
 extern const char* const kMeshTexturedVertex;
 extern const char* const kMeshFragment;          // untextured: colour and fog only
