@@ -63,12 +63,12 @@ Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
     const Color ink = palette::Ink;
     for (float sx : {1.0f, -1.0f}) {
         const float ex = sx * 0.084f, ey = -0.018f;
-        feature(Ellipsoid(glm::vec3(0.041f, 0.053f, 0.016f) * s, ink, 14, 8), ex, ey, 0.0f);
-        feature(Ellipsoid(glm::vec3(0.032f, 0.042f, 0.014f) * s, look.eyeColor, 12, 7), ex, ey - 0.006f, 0.004f);
-        feature(Ellipsoid(glm::vec3(0.017f, 0.024f, 0.01f) * s, Darken(look.eyeColor, 0.65f), 8, 5), ex, ey - 0.008f,
+        feature(Ellipsoid(glm::vec3(0.041f, 0.053f, 0.016f) * s, ink, 12, 6), ex, ey, 0.0f);
+        feature(Ellipsoid(glm::vec3(0.032f, 0.042f, 0.014f) * s, look.eyeColor, 10, 6), ex, ey - 0.006f, 0.004f);
+        feature(Ellipsoid(glm::vec3(0.017f, 0.024f, 0.01f) * s, Darken(look.eyeColor, 0.65f), 8, 4), ex, ey - 0.008f,
                 0.009f);
-        feature(Sphere(0.012f * s, palette::White, 6, 4), ex + 0.012f, ey + 0.014f, 0.013f);
-        feature(Sphere(0.006f * s, palette::White, 5, 3), ex - 0.012f, ey - 0.02f, 0.012f);
+        feature(Sphere(0.012f * s, palette::White, 5, 3), ex + 0.012f, ey + 0.014f, 0.013f);
+        feature(Sphere(0.006f * s, palette::White, 4, 3), ex - 0.012f, ey - 0.02f, 0.012f);
         // Lashes: a little flick at the outer corner.
         const std::vector<glm::vec3> lash{{0.0f, 0.0f, 0.0f}, {sx * 0.012f * s, 0.006f * s, 0.0f}, {sx * 0.02f * s, 0.016f * s, 0.0f}};
         const float lr[] = {0.006f * s, 0.005f * s, 0.003f * s};

@@ -142,9 +142,9 @@ void Column(SceneryModel& out, const Color& c, int v) {
     engine::Mesh shaft = Loft(std::vector<Ring>{{0.3f, 0.28f, 0.28f, 0.0f, 0.0f, 0.05f}, {h - 0.3f, 0.24f, 0.24f, 0.0f, 0.0f, 0.05f}}, c,
                               {.segments = 48, .waves = 12});
     out.body.Append(shaft);
-    out.body.Append(Torus(0.3f, 0.06f, c, 12, 4), Tr(glm::vec3(0.0f, h - 0.3f, 0.0f)));
+    out.body.Append(Torus(0.3f, 0.06f, c, 10, 3), Tr(glm::vec3(0.0f, h - 0.3f, 0.0f)));
     out.body.Append(Box(glm::vec3(0.8f, 0.25f, 0.8f), c), Tr(glm::vec3(0.0f, h - 0.12f, 0.0f)));
-    if (Var(v, 2) > 0.5f) out.body.Append(Sphere(0.25f, Lighten(c, 0.2f), 10, 7), Tr(glm::vec3(0.0f, h + 0.25f, 0.0f)));
+    if (Var(v, 2) > 0.5f) out.body.Append(Sphere(0.25f, Lighten(c, 0.2f), 8, 6), Tr(glm::vec3(0.0f, h + 0.25f, 0.0f)));
 }
 
 // A flower painted flat on a hedge's side, facing +Z: five round petals and a gold heart.
@@ -168,7 +168,7 @@ engine::Mesh FlatFlower(float size, const Color& petals) {
 void Hedge(SceneryModel& out, const Color& c, int v) {
     const float len = 2.5f + 1.5f * Var(v, 1);
     out.body.Append(RoundedBox(glm::vec3(0.9f, 1.0f, len), 0.35f, c, 2), Tr(glm::vec3(0.0f, 0.5f, 0.0f)));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const float z = -len * 0.45f + len * 0.9f * Var(v, 10 + i);
         out.body.Append(FlatFlower(0.18f, kBright[(i + v) % 6]),
                         Tr(glm::vec3(0.455f, 0.4f + 0.5f * Var(v, 20 + i), z)) * Rot(90.0f, glm::vec3(0, 1, 0)));
@@ -223,7 +223,7 @@ void Tree(SceneryModel& out, const Color& c, int v) {
     for (int i = 0; i < 4; ++i) {
         const float a = static_cast<float>(i) * 1.3f + Var(v, 2);
         const float r = 0.7f + 0.35f * Var(v, 3 + i);
-        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 9, 6),
+        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 8, 6),
                         Tr(glm::vec3(std::cos(a) * 0.5f, h + 0.4f + 0.5f * Var(v, 9 + i), std::sin(a) * 0.5f)));
     }
 }
@@ -233,7 +233,7 @@ void Lantern(SceneryModel& out, const Color& c, int v) {
     out.body.Append(Cylinder(0.03f, 0.03f, 0.8f, palette::Ink, 4), Tr(glm::vec3(0.0f, 3.1f, 0.0f)) * Rot(-90.0f, glm::vec3(0, 0, 1)));
     engine::Mesh paper = Loft(std::vector<Ring>{{-0.35f, 0.12f, 0.12f}, {-0.3f, 0.25f, 0.25f, 0.0f, 0.0f, 0.04f}, {0.0f, 0.32f, 0.32f, 0.0f, 0.0f, 0.04f},
                                                 {0.3f, 0.25f, 0.25f, 0.0f, 0.0f, 0.04f}, {0.35f, 0.12f, 0.12f}},
-                              c, {.segments = 20, .waves = 10, .capBottom = true, .capTop = true});
+                              c, {.segments = 16, .waves = 8, .capBottom = true, .capTop = true});
     out.glow.Append(paper, Tr(glm::vec3(0.75f, 2.55f - 0.1f * Var(v, 1), 0.0f)));
     out.body.Append(Cylinder(0.13f, 0.13f, 0.06f, palette::Ink, 8), Tr(glm::vec3(0.75f, 2.9f, 0.0f)));
 }

@@ -113,6 +113,9 @@ Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float
 }  // namespace
 
 PartList Shoes(std::string_view shape, const Paint& p, const BodyMetrics& m) {
+    // A shoe is a dozen or two pixels long even when the runner stands at the finish: half
+    // the round counts of the rest of the outfit.
+    const DetailScope detail(0.5f);
     PartList parts;
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.0f : -1.0f;

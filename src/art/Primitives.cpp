@@ -397,7 +397,7 @@ Mesh Extrude(std::span<const glm::vec2> input, float depth, const Color& color, 
         return outline[i] - cornerN[i] * (amount / c);
     };
 
-    const int rim = bevel > 0.0f ? 4 : 0;
+    const int rim = bevel > 0.0f ? DetailCount(4, 1) : 0;
     struct Layer {
         float inset, z, bend;  // bend: 0 = side normal, 1 = facing +z or -z
     };

@@ -19,7 +19,7 @@ constexpr float kArchHeight = 3.3f;
 
 }  // namespace
 
-engine::Mesh EdgeBulb(const Color& color) { return Sphere(0.055f, color, 6, 3); }
+engine::Mesh EdgeBulb(const Color& color) { return Sphere(0.055f, color, 8, 4); }
 
 namespace {
 
@@ -60,8 +60,8 @@ SceneryModel PlatformPart(const RunwayStyle& s) {
     // The crown: a bar with bulbs, and the ring that holds the slot sign.
     m.Append(RoundedBox(glm::vec3(px * 2.0f, 0.22f, 0.22f), 0.08f, s.deck, 1), Tr(glm::vec3(0.0f, kArchHeight, z)));
     const engine::Mesh bulb = Sphere(0.05f, s.lights, 6, 3);
-    for (int i = -7; i <= 7; ++i)
-        out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * px / 7.5f, kArchHeight, z + 0.12f)));
+    for (int i = -5; i <= 5; ++i)
+        out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * px / 5.5f, kArchHeight, z + 0.12f)));
     const glm::vec3 c = StationSignCentre();
     m.Append(Torus(0.62f, 0.07f, s.trim, 20, 4), Tr(c) * Rot(90.0f, glm::vec3(1, 0, 0)));
     out.glow.Append(StarMesh(0.3f, s.lights), Tr(c + glm::vec3(0.0f, 0.78f, 0.0f)));
@@ -105,7 +105,10 @@ SceneryModel EndPlatform(const RunwayStyle& s) {
     m.Append(Box(glm::vec3(4.52f, 0.07f, 0.14f), palette::Gold), Tr(glm::vec3(0.0f, stage + 0.55f, deskZ + 0.42f)));
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 seat = JudgeSeat(i);
-        m.Append(StarMesh(0.3f, palette::Gold, 0.06f), Tr(glm::vec3(seat.x, stage + 0.3f, deskZ + 0.5f)));
+        {
+            const DetailScope small(0.5f);  // a few pixels on the desk's skirt
+            m.Append(StarMesh(0.3f, palette::Gold, 0.06f), Tr(glm::vec3(seat.x, stage + 0.3f, deskZ + 0.5f)));
+        }
         // Chairs with tall backs behind the desk.
         m.Append(RoundedBox(glm::vec3(0.6f, 0.1f, 0.55f), 0.04f, Darken(s.trim, 0.2f), 1), Tr(seat + glm::vec3(0.0f, 0.5f, -0.1f)));
         m.Append(RoundedBox(glm::vec3(0.6f, 1.1f, 0.1f), 0.05f, Darken(s.trim, 0.2f), 1), Tr(seat + glm::vec3(0.0f, 1.0f, -0.4f)));
