@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -35,11 +36,90 @@ int Winding(const Mesh& m) {
     return 0;
 }
 
+// What the GPU keeps of a vertex.
+struct PackedVertex {
+    glm::vec3 position;
+    std::uint32_t normal;    // signed 10:10:10 (and 2 unused bits)
+    std::uint8_t color[4];   // 0..255
+    std::uint16_t uv[2];     // 0..65535: the programs clamp uvs to 0..1 anyway
+};
+static_assert(sizeof(PackedVertex) == 24, "the compact vertex is 24 bytes");
+
+std::uint32_t Snorm10(float v) {
+    const int q = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+    return static_cast<std::uint32_t>(q) & 0x3ffu;
+}
+
+std::uint8_t Unorm8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::uint16_t Unorm16(float v) { return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); }
+
+// Colours outside 0..1 (a glow brighter than white) keep the float layout.
+bool Packable(const std::vector<Vertex>& vertices) {
+    for (const Vertex& v : vertices)
+        for (int k = 0; k < 4; ++k)
+            if (!(v.color[k] >= 0.0f && v.color[k] <= 1.0f)) return false;
+    return true;
+}
+
 }  // namespace
 
 MeshCache::~MeshCache() { Clear(); }
 
-void MeshCache::BindVertexLayout() {
+void MeshCache::Upload(GpuMesh& e, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    gl::BindVertexArray(e.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    e.packed = Packable(vertices);
+    if (e.packed) {
+        std::vector<PackedVertex> packed(vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Vertex& v = vertices[i];
+            PackedVertex& p = packed[i];
+            const float len = glm::length(v.normal);
+            const glm::vec3 n = len > 1e-8f ? v.normal / len : glm::vec3(0.0f, 1.0f, 0.0f);
+            p.position = v.position;
+            p.normal = Snorm10(n.x) | (Snorm10(n.y) << 10) | (Snorm10(n.z) << 20);
+            for (int k = 0; k < 4; ++k) p.color[k] = Unorm8(v.color[k]);
+            p.uv[0] = Unorm16(v.uv.x);
+            p.uv[1] = Unorm16(v.uv.y);
+        }
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
+                       GL_STATIC_DRAW);
+    } else {
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                       GL_STATIC_DRAW);
+    }
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+    if (vertices.size() <= 65536) {
+        const std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(std::uint16_t)),
+                       narrow.data(), GL_STATIC_DRAW);
+        e.indexType = GL_UNSIGNED_SHORT;
+        e.indexSize = 2;
+    } else {
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                       indices.data(), GL_STATIC_DRAW);
+        e.indexType = GL_UNSIGNED_INT;
+        e.indexSize = 4;
+    }
+    BindVertexLayout(e.packed);
+    gl::BindVertexArray(0);
+}
+
+void MeshCache::BindVertexLayout(bool packed) {
+    if (packed) {
+        const GLsizei stride = sizeof(PackedVertex);
+        gl::EnableVertexAttribArray(0);
+        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+        gl::EnableVertexAttribArray(1);
+        gl::VertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                                reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+        gl::EnableVertexAttribArray(2);
+        gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+        gl::EnableVertexAttribArray(3);
+        gl::VertexAttribPointer(3, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+        return;
+    }
     const GLsizei stride = sizeof(Vertex);
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
@@ -77,13 +157,7 @@ const GpuMesh* MeshCache::Get(const MeshHandle& mesh, long long frame) {
     }
     // First as it is, so a new scene draws at once; its parts and coarse levels follow
     // between frames (Refine).
-    gl::BindVertexArray(e.vao);
-    gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
-                   mesh->vertices.data(), GL_STATIC_DRAW);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                   mesh->indices.data(), GL_STATIC_DRAW);
+    Upload(e, mesh->vertices, mesh->indices);
     MeshPart whole;
     whole.centre = (mesh->boundsMin() + mesh->boundsMax()) * 0.5f;
     whole.radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f;
@@ -91,8 +165,6 @@ const GpuMesh* MeshCache::Get(const MeshHandle& mesh, long long frame) {
     e.parts.assign(1, whole);
     e.refined = mesh->indices.size() / 3 < kLodAbove;  // nothing to gain for small meshes
     if (!e.refined) refineQueue_.push_back(mesh);
-    BindVertexLayout();
-    gl::BindVertexArray(0);
     e.indexCount = static_cast<GLsizei>(mesh->indices.size());
     e.boundsMin = mesh->boundsMin();
     e.boundsMax = mesh->boundsMax();
@@ -112,16 +184,9 @@ int MeshCache::Refine(double budgetSeconds) {
         if (it == entries_.end()) continue;
         GpuMesh& e = it->second;
         if (e.refined || e.version != mesh->version || e.indexCount == 0 || e.source.lock() != mesh) continue;
-        const PreparedMesh prepared = PrepareMesh(*mesh);
-        gl::BindVertexArray(e.vao);
-        gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(prepared.vertices.size() * sizeof(Vertex)),
-                       prepared.vertices.data(), GL_STATIC_DRAW);
-        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(prepared.indices.size() * sizeof(std::uint32_t)),
-                       prepared.indices.data(), GL_STATIC_DRAW);
-        gl::BindVertexArray(0);
-        e.parts = prepared.parts;
+        PreparedMesh prepared = PrepareMesh(*mesh);
+        Upload(e, prepared.vertices, prepared.indices);
+        e.parts = std::move(prepared.parts);
         e.refined = true;
         ++done;
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;

@@ -3,7 +3,9 @@
 // big meshes are refined between frames into culled parts with coarse levels (MeshLod.h).
 // Entries are keyed by the mesh's address and hold a weak handle, so a mesh that is freed
 // (and an address that is reused) never draws stale buffers; dead entries are released by
-// `Sweep`.
+// `Sweep`. The GPU copy is compact: 24 bytes a vertex (normals in 10 bits a component,
+// colours in 8, uvs in 16) where the colours lie in 0..1, 16-bit indices where the
+// vertices allow; half the memory of the CPU layout and half the bytes fetched per vertex.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -21,6 +23,9 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;  // or GL_UNSIGNED_SHORT
+    int indexSize = 4;                   // bytes: offsets of index ranges are counted in these
+    bool packed = false;                 // the compact vertex layout (PackedVertex)
     std::uint64_t version = 0;
     std::weak_ptr<const Mesh> source;
     long long lastUsedFrame = 0;
@@ -54,10 +59,12 @@ public:
     std::size_t size() const { return entries_.size(); }
     std::size_t uploads() const { return uploads_; }
 
-    // Describes the vertex layout of `Vertex` on the bound VAO (shared with other batches).
-    static void BindVertexLayout();
+    // Describes the vertex layout on the bound VAO: the compact one or that of `Vertex`.
+    static void BindVertexLayout(bool packed);
 
 private:
+    // Fills the entry's buffers from these vertices and indices (checked already).
+    static void Upload(GpuMesh& e, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
     static void Release(GpuMesh& m);
     std::unordered_map<const Mesh*, GpuMesh> entries_;
     std::deque<std::weak_ptr<const Mesh>> refineQueue_;

@@ -286,8 +286,8 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         std::uint32_t runStart = 0, runCount = 0;
         const auto flushRun = [&] {
             if (runCount == 0) return;
-            gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
-                             reinterpret_cast<void*>(static_cast<std::size_t>(runStart) * sizeof(std::uint32_t)));
+            gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(runCount), gpu.indexType,
+                             reinterpret_cast<void*>(static_cast<std::size_t>(runStart) * static_cast<std::size_t>(gpu.indexSize)));
             stats_.triangles += static_cast<int>(runCount / 3);
             runCount = 0;
         };
