@@ -17,19 +17,22 @@ bool DesktopRenderer::Init(const std::string& fontDir, std::string* error) {
 void DesktopRenderer::Draw(Engine& engine, int width, int height, long long frame) {
     SpriteLibrary& sprites = engine.system<SpriteLibrary>();
     atlas_.Sync(sprites);
-    glyphs_.BeginFrame();
-    quads_.ResetCounters();
-
-    gl::Viewport(0, 0, width, height);
-    gl::DepthMask(GL_TRUE);
-    gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     const ViewState view = ResolveView(engine, width, height);
     const EnvironmentState env = ResolveEnvironment(engine);
     RenderContext ctx{engine, view, env, atlas_, sprites, glyphs_, meshes_, quads_, frame};
-    scene_.Draw(ctx);
-    ui_.Draw(ctx);
+    // A frame whose texts overflow the glyph page is drawn again on a bigger one: no frame
+    // is shown with letters missing.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        glyphs_.BeginFrame();
+        quads_.ResetCounters();
+        gl::Viewport(0, 0, width, height);
+        gl::DepthMask(GL_TRUE);
+        gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene_.Draw(ctx);
+        ui_.Draw(ctx);
+        if (!glyphs_.full() || glyphs_.pageSize() >= GlyphAtlas::MaxPageSize) break;
+    }
     if (frame % 300 == 0) meshes_.Sweep(frame);
     // After the first frames, a little time per frame finishes what was deferred: pictures
     // not drawn yet and the coarse levels of big meshes.

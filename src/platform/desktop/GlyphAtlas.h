@@ -61,8 +61,10 @@ public:
     FontMetrics Metrics(FontFace face, int px);
 
     GLuint texture() const { return texture_; }
-    // Call once per frame before drawing: when the page filled up last frame, it starts over.
+    // Call before drawing a frame: when the page filled up, it starts over (bigger).
     void BeginFrame();
+    // A glyph did not fit since BeginFrame (it was left out): draw the frame again.
+    bool full() const { return full_; }
     std::size_t glyphCount() const { return glyphs_.size(); }
     int pageSize() const { return pageSize_; }
 

@@ -1,11 +1,13 @@
 // The glyph atlas in a real window: it keeps coverage only, so a white text must still
 // draw white (not in the texture's one channel's colour), and a page that fills up starts
-// over at twice the size with every glyph placed inside it.
+// over at twice the size with every glyph placed inside it; a frame whose texts overflow
+// the page is drawn again, so none is shown with letters missing.
 // Desktop build only (DRESSUP_DESKTOP=ON).
 #ifdef DRESSUP_HAS_DESKTOP
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "WindowFixture.h"
 #include "platform/Engine.h"
@@ -74,6 +76,26 @@ TEST_F(GlyphAtlasWindow, AFullPageStartsOverTwiceAsBigWithItsGlyphsInside) {
         EXPECT_LE(g.uv.w, 1.0f);
         EXPECT_NEAR((g.uv.z - g.uv.x) * size, g.size.x, 0.01f) << "uvs measured on the new page";
         EXPECT_NEAR((g.uv.w - g.uv.y) * size, g.size.y, 0.01f);
+    });
+}
+
+TEST_F(GlyphAtlasWindow, AFrameThatOverflowsThePageIsShownWithEveryLetter) {
+    InWindow([&] {
+        engine::Scene& scene = engine_->sceneManager().GetActiveScene();
+        engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+        auto& root = canvas.AddComponent<engine::RectTransform>();
+        canvas.AddComponent<engine::Canvas>();
+        const char* lines[] = {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm", "nopqrstuvwxyz"};
+        for (int i = 0; i < 4; ++i) {
+            engine::RectTransform& label = engine::CreateRect("label" + std::to_string(i), root);
+            label.setSizeDelta({1080.0f, 400.0f});
+            label.setAnchoredPosition({0.0f, 600.0f - 400.0f * static_cast<float>(i)});
+            label.gameObject().AddComponent<engine::Text>(lines[i], 250);
+        }
+        engine::GlyphAtlas& glyphs = frontend_->renderer()->glyphs();
+        Frame();
+        EXPECT_GT(glyphs.pageSize(), engine::GlyphAtlas::FirstPageSize) << "52 letters of 250 units fit the first page";
+        EXPECT_FALSE(glyphs.full()) << "the frame shown left letters out";
     });
 }
 
