@@ -30,18 +30,18 @@ int Align4(int v) { return (v + 3) & ~3; }
 
 // One mip level from the one above: a 2x2 box filter of premultiplied texels.
 std::vector<std::uint8_t> Half(const std::vector<std::uint8_t>& src, int w, int h) {
-    const int hw = w / 2, hh = h / 2;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(hw) * static_cast<std::size_t>(hh) * 4u);
-    for (int y = 0; y < hh; ++y)
-        for (int x = 0; x < hw; ++x)
-            for (int c = 0; c < 4; ++c) {
-                const auto at = [&](int sx, int sy) {
-                    return static_cast<unsigned>(src[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) * 4u + static_cast<std::size_t>(c)]);
-                };
-                const unsigned sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
-                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(hw) + static_cast<std::size_t>(x)) * 4u + static_cast<std::size_t>(c)] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
-            }
+    const std::size_t hw = static_cast<std::size_t>(w / 2), hh = static_cast<std::size_t>(h / 2);
+    const std::size_t srcRow = static_cast<std::size_t>(w) * 4u;
+    std::vector<std::uint8_t> out(hw * hh * 4u);
+    for (std::size_t y = 0; y < hh; ++y) {
+        const std::uint8_t* a = src.data() + 2 * y * srcRow;
+        const std::uint8_t* b = a + srcRow;
+        std::uint8_t* d = out.data() + y * hw * 4u;
+        for (std::size_t i = 0; i < hw * 4u; ++i) {
+            const std::size_t x = (i / 4u) * 8u + i % 4u;  // channel of the left texel of the pair
+            d[i] = static_cast<std::uint8_t>((a[x] + a[x + 4] + b[x] + b[x + 4] + 2u) / 4u);
+        }
+    }
     return out;
 }
 
@@ -69,20 +69,32 @@ void SpriteAtlas::Upload(Page& page, int x, int y, int w, int h, const std::uint
     // Premultiply and extrude the edge texels into the padding (and the alignment slack),
     // so filtering at the border of a picture never picks up a neighbour or a dark fringe.
     const int bw = Align4(w + 2 * Padding), bh = Align4(h + 2 * Padding);
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4u);
-    for (int by = 0; by < bh; ++by) {
-        const int sy = std::clamp(by - Padding, 0, h - 1);
-        for (int bx = 0; bx < bw; ++bx) {
-            const int sx = std::clamp(bx - Padding, 0, w - 1);
-            const std::uint8_t* s = rgba + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) * 4u;
-            std::uint8_t* d = block.data() + (static_cast<std::size_t>(by) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(bx)) * 4u;
+    const std::size_t rowBytes = static_cast<std::size_t>(bw) * 4u;
+    std::vector<std::uint8_t> block(rowBytes * static_cast<std::size_t>(bh));
+    // Each source row once, premultiplied, with its end texels repeated sideways; the rows
+    // of the padding above and below are copies of the first and the last.
+    for (int ty = 0; ty < h; ++ty) {
+        const std::uint8_t* s = rgba + static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) * 4u;
+        std::uint8_t* row = block.data() + static_cast<std::size_t>(ty + Padding) * rowBytes;
+        std::uint8_t* d = row + static_cast<std::size_t>(Padding) * 4u;
+        for (int tx = 0; tx < w; ++tx, s += 4, d += 4) {
             const unsigned a = s[3];
             d[0] = static_cast<std::uint8_t>((s[0] * a + 127) / 255);
             d[1] = static_cast<std::uint8_t>((s[1] * a + 127) / 255);
             d[2] = static_cast<std::uint8_t>((s[2] * a + 127) / 255);
             d[3] = static_cast<std::uint8_t>(a);
         }
+        const std::uint8_t* first = row + static_cast<std::size_t>(Padding) * 4u;
+        const std::uint8_t* last = row + static_cast<std::size_t>(Padding + w - 1) * 4u;
+        for (int tx = 0; tx < Padding; ++tx) std::copy_n(first, 4, row + static_cast<std::size_t>(tx) * 4u);
+        for (int tx = Padding + w; tx < bw; ++tx) std::copy_n(last, 4, row + static_cast<std::size_t>(tx) * 4u);
     }
+    for (int ty = 0; ty < Padding; ++ty)
+        std::copy_n(block.data() + static_cast<std::size_t>(Padding) * rowBytes, rowBytes,
+                    block.data() + static_cast<std::size_t>(ty) * rowBytes);
+    for (int ty = Padding + h; ty < bh; ++ty)
+        std::copy_n(block.data() + static_cast<std::size_t>(Padding + h - 1) * rowBytes, rowBytes,
+                    block.data() + static_cast<std::size_t>(ty) * rowBytes);
     gl::BindTexture(GL_TEXTURE_2D, page.texture);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     int lx = x - Padding, ly = y - Padding, lw = bw, lh = bh;
