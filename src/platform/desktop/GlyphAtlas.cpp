@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +120,9 @@ void GlyphAtlas::BeginFrame() {
 void GlyphAtlas::Shutdown() {
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     fonts_.clear();
+    for (auto& [path, file] : files_)
+        if (file.data) munmap(file.data, file.size);
+    files_.clear();
     glyphs_.clear();
     if (texture_ && gl::DeleteTextures) gl::DeleteTextures(1, &texture_);
     texture_ = 0;
@@ -123,11 +130,30 @@ void GlyphAtlas::Shutdown() {
     started_ = false;
 }
 
+TTF_Font* GlyphAtlas::Open(const std::string& path, int px) {
+    auto it = files_.find(path);
+    if (it == files_.end()) {
+        MappedFile file;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) file = {p, static_cast<std::size_t>(st.st_size)};
+        }
+        if (fd >= 0) ::close(fd);
+        it = files_.emplace(path, file).first;
+    }
+    // Where the file does not map, SDL_ttf reads it itself.
+    if (!it->second.data) return TTF_OpenFont(path.c_str(), px);
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data, static_cast<int>(it->second.size));
+    return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+}
+
 TTF_Font* GlyphAtlas::Font(FontFace face, int px, int outline) {
     const int f = static_cast<int>(face);
     auto key = std::make_tuple(f, px, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(paths_[static_cast<std::size_t>(f)].c_str(), px);
+    TTF_Font* font = Open(paths_[static_cast<std::size_t>(f)], px);
     if (!font) {
         Log::Error("font " + paths_[static_cast<std::size_t>(f)] + " does not open: " + TTF_GetError());
         return nullptr;
@@ -141,7 +167,7 @@ TTF_Font* GlyphAtlas::Font(FontFace face, int px, int outline) {
 TTF_Font* GlyphAtlas::FallbackFont(int px, int outline) {
     auto key = std::make_tuple(-1, px, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fallbackPath_.c_str(), px);
+    TTF_Font* font = Open(fallbackPath_, px);
     if (!font) return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
@@ -157,16 +183,22 @@ Glyph GlyphAtlas::Rasterise(TTF_Font* font, int outline, char32_t ch) {
     if (ch == U' ' || ch == U'\t' || ch == U'\u00a0') return g;
     SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
     if (!raw) return g;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return g;
+    // Only the coverage is kept: read the alpha byte of the rendered pixels where they
+    // have one (SDL_ttf renders 32-bit ARGB), else of a converted copy.
+    SDL_Surface* s = raw;
+    if (raw->format->BytesPerPixel != 4 || raw->format->Amask == 0) {
+        s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(raw);
+        if (!s) return g;
+    }
+    const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? s->format->Ashift / 8 : 3 - s->format->Ashift / 8;
     // Crop to the inked pixels: the surface is a whole line tall.
     SDL_LockSurface(s);
-    const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+    const auto* px = static_cast<const std::uint8_t*>(s->pixels) + alphaByte;
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x)
-            if (px[y * s->pitch + x * 4 + 3] > 0) {
+            if (px[y * s->pitch + x * 4] > 0) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);
@@ -183,7 +215,7 @@ Glyph GlyphAtlas::Rasterise(TTF_Font* font, int outline, char32_t ch) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     block[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x + 1)] =
-                        px[(y0 + y) * s->pitch + (x0 + x) * 4 + 3];
+                        px[(y0 + y) * s->pitch + (x0 + x) * 4];
             gl::BindTexture(GL_TEXTURE_2D, texture_);
             gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
             gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, bw, bh, GL_RED, GL_UNSIGNED_BYTE, block.data());

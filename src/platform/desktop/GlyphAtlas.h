@@ -72,6 +72,9 @@ private:
     struct SizedFont {
         TTF_Font* font = nullptr;
     };
+    // A face at a size: every size reads the one mapping of its file (no file reads and
+    // seeks per glyph, no copy per size).
+    TTF_Font* Open(const std::string& path, int px);
     TTF_Font* Font(FontFace face, int px, int outline);
     TTF_Font* FallbackFont(int px, int outline);
     Glyph Rasterise(TTF_Font* font, int outline, char32_t ch);
@@ -80,6 +83,11 @@ private:
     std::array<std::string, kFontFaceCount> paths_;
     std::string fallbackPath_;
     std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // (face or -1 for fallback, px, outline)
+    struct MappedFile {
+        void* data = nullptr;
+        std::size_t size = 0;
+    };
+    std::map<std::string, MappedFile> files_;  // by path; unmapped after the fonts close
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> advances_;
     GLuint texture_ = 0;
