@@ -63,6 +63,7 @@ bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error) {
         window_.Close();
         return false;
     }
+    renderer_->setSoftwareRasteriser(window_.softwareRenderer());
     input_ = std::make_unique<DesktopInput>(engine_, window_);
     input_->BeginFrame();
     // The UI lays texts out with the fonts it is drawn with, so links are hit where they show.

@@ -28,7 +28,9 @@ void DesktopRenderer::Draw(Engine& engine, int width, int height, long long fram
         gl::Viewport(0, 0, width, height);
         gl::DepthMask(GL_TRUE);
         gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The sky writes every pixel the meshes leave: a software rasteriser need not clear
+        // the colours first (a tiling GPU would rather, so it need not load them).
+        gl::Clear(clearColour_ ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
         scene_.Draw(ctx);
         ui_.Draw(ctx);
         if (!glyphs_.full() || glyphs_.pageSize() >= GlyphAtlas::MaxPageSize) break;

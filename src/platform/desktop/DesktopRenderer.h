@@ -22,6 +22,8 @@ public:
     // Draws the engine's state into the current framebuffer of `width` x `height` pixels.
     void Draw(Engine& engine, int width, int height, long long frame);
     void Shutdown();
+    // On a software rasteriser the frame's colours are not cleared (the sky covers them).
+    void setSoftwareRasteriser(bool software) { clearColour_ = !software; }
 
     SpriteAtlas& atlas() { return atlas_; }
     GlyphAtlas& glyphs() { return glyphs_; }
@@ -38,6 +40,7 @@ private:
     SceneRenderer scene_;
     UiRenderer ui_;
     long long drawn_ = 0;
+    bool clearColour_ = true;
 };
 
 }  // namespace engine
