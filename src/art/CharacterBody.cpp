@@ -49,7 +49,9 @@ Mesh Limb(float length, float r0, float r1, const Color& c, float flatten = 1.0f
 Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
     const Color skin = look.skinTone;
     // The head shows biggest of all (faces fill the judging close-up): round enough there, no more.
-    Mesh head = Ellipsoid(HeadRadii(m), skin, 20, 14);
+    Mesh head = Ellipsoid(HeadRadii(m), skin, 18, 12);
+    // Features are a few pixels each except in the close-ups.
+    const DetailScope features(Detail() * 0.75f);
     head = Transformed(head, Tr(HeadCentre(m)));
     const glm::vec3 r = HeadRadii(m);
     const float s = m.headRadius / 0.235f;  // features scale with the head
@@ -57,23 +59,24 @@ Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
 
     // Ears.
     for (float sx : {1.0f, -1.0f})
-        head.Append(Ellipsoid(glm::vec3(0.026f, 0.042f, 0.032f) * s, Darken(skin, 0.04f), 8, 5),
+        head.Append(Ellipsoid(glm::vec3(0.026f, 0.042f, 0.032f) * s, Darken(skin, 0.04f), 6, 4),
                     Tr(HeadCentre(m) + glm::vec3(sx * r.x * 0.97f, -0.01f * s, -0.01f * s)));
     // Eyes: a dark oval, the coloured iris, a pupil and two glints.
     const Color ink = palette::Ink;
     for (float sx : {1.0f, -1.0f}) {
         const float ex = sx * 0.084f, ey = -0.018f;
-        feature(Ellipsoid(glm::vec3(0.041f, 0.053f, 0.016f) * s, ink, 12, 6), ex, ey, 0.0f);
-        feature(Ellipsoid(glm::vec3(0.032f, 0.042f, 0.014f) * s, look.eyeColor, 10, 6), ex, ey - 0.006f, 0.004f);
-        feature(Ellipsoid(glm::vec3(0.017f, 0.024f, 0.01f) * s, Darken(look.eyeColor, 0.65f), 8, 4), ex, ey - 0.008f,
+        // Flat lenses on the face: the back half of each is inside the head, so few rings do.
+        feature(Ellipsoid(glm::vec3(0.041f, 0.053f, 0.016f) * s, ink, 12, 4), ex, ey, 0.0f);
+        feature(Ellipsoid(glm::vec3(0.032f, 0.042f, 0.014f) * s, look.eyeColor, 10, 4), ex, ey - 0.006f, 0.004f);
+        feature(Ellipsoid(glm::vec3(0.017f, 0.024f, 0.01f) * s, Darken(look.eyeColor, 0.65f), 7, 3), ex, ey - 0.008f,
                 0.009f);
-        feature(Sphere(0.012f * s, palette::White, 5, 3), ex + 0.012f, ey + 0.014f, 0.013f);
-        feature(Sphere(0.006f * s, palette::White, 4, 3), ex - 0.012f, ey - 0.02f, 0.012f);
+        feature(Sphere(0.012f * s, palette::White, 5, 2), ex + 0.012f, ey + 0.014f, 0.013f);
+        feature(Sphere(0.006f * s, palette::White, 4, 2), ex - 0.012f, ey - 0.02f, 0.012f);
         // Lashes: a little flick at the outer corner.
         const std::vector<glm::vec3> lash{{0.0f, 0.0f, 0.0f}, {sx * 0.012f * s, 0.006f * s, 0.0f}, {sx * 0.02f * s, 0.016f * s, 0.0f}};
         const float lr[] = {0.006f * s, 0.005f * s, 0.003f * s};
         const glm::mat4 at = OnHead(m, (ex + sx * 0.034f) * s, (ey + 0.036f) * s, 0.004f * s);
-        head.Append(Tube(lash, lr, ink, 4), at);
+        head.Append(Tube(lash, lr, ink, 3), at);
     }
     // Brows in a darker shade of the hair.
     const Color brow = Darken(look.hairColor, 0.35f);
@@ -84,19 +87,19 @@ Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
             path.emplace_back(t * 0.05f * s, (0.006f - 40.0f * t * t * 0.0015f) * s, 0.0f);
         }
         const float br[] = {0.0075f * s};
-        head.Append(Tube(path, br, brow, 4), OnHead(m, sx * 0.086f * s, 0.06f * s, 0.004f * s));
+        head.Append(Tube(path, br, brow, 3), OnHead(m, sx * 0.086f * s, 0.06f * s, 0.004f * s));
     }
     // Nose, blush and a small smile.
-    feature(Ellipsoid(glm::vec3(0.014f, 0.011f, 0.01f), Darken(skin, 0.08f), 6, 4), 0.0f, -0.062f, 0.0f);
+    feature(Ellipsoid(glm::vec3(0.014f, 0.011f, 0.01f), Darken(skin, 0.08f), 6, 3), 0.0f, -0.062f, 0.0f);
     for (float sx : {1.0f, -1.0f})
-        feature(Ellipsoid(glm::vec3(0.034f, 0.02f, 0.006f), palette::Cheek, 10, 4), sx * 0.128f, -0.072f, 0.0f);
+        feature(Ellipsoid(glm::vec3(0.034f, 0.02f, 0.006f), palette::Cheek, 8, 2), sx * 0.128f, -0.072f, 0.0f);
     std::vector<glm::vec3> smile;
     for (int i = 0; i <= 6; ++i) {
         const float a = glm::radians(-150.0f + 120.0f * static_cast<float>(i) / 6.0f);
         smile.emplace_back(0.026f * s * std::cos(a), 0.018f * s * std::sin(a), 0.0f);
     }
     const float mr[] = {0.0075f * s};
-    head.Append(Tube(smile, mr, Rgb(0xc2415e), 4), OnHead(m, 0.0f, -0.088f * s, 0.003f * s));
+    head.Append(Tube(smile, mr, Rgb(0xc2415e), 3), OnHead(m, 0.0f, -0.088f * s, 0.003f * s));
     head.name = "head";
     return head;
 }
@@ -121,9 +124,9 @@ Mesh Pelvis(const BodyMetrics& m, const Color& c) {
 }
 
 Mesh Hand(float side, const Color& skin) {
-    Mesh hand = Ellipsoid(glm::vec3(0.022f, 0.048f, 0.036f), skin, 10, 6);
+    Mesh hand = Ellipsoid(glm::vec3(0.022f, 0.048f, 0.036f), skin, 8, 5);
     hand = Transformed(hand, Tr(glm::vec3(0.0f, -0.042f, 0.0f)));
-    Mesh thumb = Capsule(0.011f, 0.026f, skin, 6, 4);
+    Mesh thumb = Capsule(0.011f, 0.026f, skin, 5, 2);
     const glm::mat4 at = Tr(glm::vec3(-side * 0.006f, -0.028f, 0.03f)) *
                          glm::rotate(glm::mat4(1.0f), glm::radians(-35.0f), glm::vec3(1, 0, 0));
     hand.Append(thumb, at);
@@ -135,7 +138,7 @@ Mesh Foot(const BodyMetrics& m, const Color& skin) {
     // Mostly inside a shoe: a coarse rounding does.
     Mesh foot = RoundedBox(glm::vec3(0.07f, 0.055f, 0.15f), 0.026f, skin, 1);
     foot = Transformed(foot, Tr(glm::vec3(0.0f, -m.ankle + 0.028f, 0.035f)));
-    foot.Append(Sphere(0.034f, skin, 8, 5), Tr(glm::vec3(0.0f, -0.01f, -0.005f)));
+    foot.Append(Sphere(0.034f, skin, 6, 4), Tr(glm::vec3(0.0f, -0.01f, -0.005f)));
     foot.name = "foot";
     return foot;
 }
@@ -148,6 +151,8 @@ PartList BuildBody(const content::SkinLook& look, const BodyMetrics& m) {
     // The undersuit shows wherever a pick hides a base garment without covering the body.
     const Color suit = Mix(look.baseTopColor, palette::White, 0.55f);
     parts.push_back({Bone::Head, Share(Head(m, look))});
+    // The rest is under clothes, thin or small on screen: lower round counts.
+    const DetailScope rest(Detail() * 0.65f);
     Mesh neck = Cylinder(0.042f, 0.04f, 0.12f, skin, 10, false);
     neck = Transformed(neck, Tr(glm::vec3(0.0f, -0.04f, 0.0f)));
     parts.push_back({Bone::Neck, Share(std::move(neck))});

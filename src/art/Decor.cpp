@@ -49,25 +49,25 @@ void PalmTree(SceneryModel& out, const Color& c, int v) {
         trunk.emplace_back(lean * t * t, h * t, 0.0f);
         radii.push_back(0.2f - 0.08f * t);
     }
-    out.body.Append(Tube(trunk, radii, palette::Wood, 8));
-    for (int i = 1; i < 8; i += 2)
-        out.body.Append(Torus(radii[static_cast<std::size_t>(i)], 0.03f, Darken(palette::Wood, 0.2f), 8, 3), Tr(trunk[static_cast<std::size_t>(i)]));
+    out.body.Append(Tube(trunk, radii, palette::Wood, 7));
+    for (int i = 2; i < 8; i += 3)
+        out.body.Append(Torus(radii[static_cast<std::size_t>(i)], 0.03f, Darken(palette::Wood, 0.2f), 6, 3), Tr(trunk[static_cast<std::size_t>(i)]));
     const glm::vec3 top = trunk.back();
     for (int i = 0; i < 7; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / 7.0f + Var(v, 3);
         std::vector<glm::vec3> frond;
         std::vector<float> fr;
-        for (int k = 0; k <= 5; ++k) {
-            const float t = static_cast<float>(k) / 5.0f;
+        for (int k = 0; k <= 4; ++k) {
+            const float t = static_cast<float>(k) / 4.0f;
             frond.push_back(top + glm::vec3(std::cos(a) * 1.5f * t, 0.35f * t - 1.0f * t * t, std::sin(a) * 1.5f * t));
             fr.push_back(0.16f * std::sin(kPi * std::min(1.0f, t * 1.1f + 0.08f)) + 0.02f);
         }
-        engine::Mesh leaf = Tube(frond, fr, i % 2 ? c : Lighten(c, 0.15f), 5);
+        engine::Mesh leaf = Tube(frond, fr, i % 2 ? c : Lighten(c, 0.15f), 4);
         for (auto& vert : leaf.vertices) vert.position.y = top.y + (vert.position.y - top.y) * 0.8f;
         out.body.Append(leaf);
     }
     for (int i = 0; i < 3; ++i)
-        out.body.Append(Sphere(0.12f, Rgb(0x7a4a22), 6, 4), Tr(top + glm::vec3(std::cos(i * 2.1f) * 0.15f, -0.15f, std::sin(i * 2.1f) * 0.15f)));
+        out.body.Append(Sphere(0.12f, Rgb(0x7a4a22), 5, 3), Tr(top + glm::vec3(std::cos(i * 2.1f) * 0.15f, -0.15f, std::sin(i * 2.1f) * 0.15f)));
 }
 
 void Spotlight(SceneryModel& out, const Color& c, int v) {
@@ -128,10 +128,10 @@ void StringLights(SceneryModel& out, const Color& c, int v) {
         wire.emplace_back(-4.0f + 8.0f * t, 4.2f - sag * 4.0f * t * (1.0f - t), 0.0f);
     }
     const float r[] = {0.015f};
-    out.body.Append(Tube(wire, r, palette::Ink, 5));
+    out.body.Append(Tube(wire, r, palette::Ink, 3));
     for (int i = 1; i < 16; ++i) {
         const Color bulb = i % 3 == 0 ? c : kBright[(i + v) % 6];
-        out.glow.Append(Sphere(0.08f, bulb, 6, 4), Tr(wire[static_cast<std::size_t>(i)] + glm::vec3(0.0f, -0.1f, 0.0f)));
+        out.glow.Append(Sphere(0.08f, bulb, 6, 2), Tr(wire[static_cast<std::size_t>(i)] + glm::vec3(0.0f, -0.1f, 0.0f)));
     }
     for (float sx : {-4.0f, 4.0f}) out.body.Append(Cylinder(0.06f, 0.05f, 4.3f, palette::Steel, 6, false), Tr(glm::vec3(sx, 0.0f, 0.0f)));
 }
@@ -140,11 +140,11 @@ void Column(SceneryModel& out, const Color& c, int v) {
     const float h = 3.5f + 0.8f * Var(v, 1);
     out.body.Append(Box(glm::vec3(0.8f, 0.3f, 0.8f), c), Tr(glm::vec3(0.0f, 0.15f, 0.0f)));
     engine::Mesh shaft = Loft(std::vector<Ring>{{0.3f, 0.28f, 0.28f, 0.0f, 0.0f, 0.05f}, {h - 0.3f, 0.24f, 0.24f, 0.0f, 0.0f, 0.05f}}, c,
-                              {.segments = 48, .waves = 12});
+                              {.segments = 24, .waves = 12});
     out.body.Append(shaft);
-    out.body.Append(Torus(0.3f, 0.06f, c, 10, 3), Tr(glm::vec3(0.0f, h - 0.3f, 0.0f)));
+    out.body.Append(Torus(0.3f, 0.06f, c, 8, 3), Tr(glm::vec3(0.0f, h - 0.3f, 0.0f)));
     out.body.Append(Box(glm::vec3(0.8f, 0.25f, 0.8f), c), Tr(glm::vec3(0.0f, h - 0.12f, 0.0f)));
-    if (Var(v, 2) > 0.5f) out.body.Append(Sphere(0.25f, Lighten(c, 0.2f), 8, 6), Tr(glm::vec3(0.0f, h + 0.25f, 0.0f)));
+    if (Var(v, 2) > 0.5f) out.body.Append(Sphere(0.25f, Lighten(c, 0.2f), 7, 5), Tr(glm::vec3(0.0f, h + 0.25f, 0.0f)));
 }
 
 // A flower painted flat on a hedge's side, facing +Z: five round petals and a gold heart.
@@ -167,11 +167,22 @@ engine::Mesh FlatFlower(float size, const Color& petals) {
 
 void Hedge(SceneryModel& out, const Color& c, int v) {
     const float len = 2.5f + 1.5f * Var(v, 1);
-    out.body.Append(RoundedBox(glm::vec3(0.9f, 1.0f, len), 0.35f, c, 2), Tr(glm::vec3(0.0f, 0.5f, 0.0f)));
+    // A trimmed hedge: its cross-section (flat sides, a round top) drawn out along its length,
+    // the ends rounded off. The bottom stands in the ground, so nothing is spent on it.
+    std::vector<glm::vec2> section{{-0.45f, 0.0f}, {0.45f, 0.0f}};
+    for (int side : {1, -1})
+        for (int k = 0; k <= 4; ++k) {
+            const float a = 0.5f * kPi * static_cast<float>(side > 0 ? k : 4 - k) / 4.0f;
+            section.emplace_back(static_cast<float>(side) * (0.1f + 0.35f * std::cos(a)), 0.65f + 0.35f * std::sin(a));
+        }
+    {
+        const DetailScope ends(Detail() * 0.5f);
+        out.body.Append(Extrude(section, len, c, 0.2f));
+    }
     for (int i = 0; i < 4; ++i) {
-        const float z = -len * 0.45f + len * 0.9f * Var(v, 10 + i);
+        const float z = -len * 0.4f + len * 0.8f * Var(v, 10 + i);
         out.body.Append(FlatFlower(0.18f, kBright[(i + v) % 6]),
-                        Tr(glm::vec3(0.455f, 0.4f + 0.5f * Var(v, 20 + i), z)) * Rot(90.0f, glm::vec3(0, 1, 0)));
+                        Tr(glm::vec3(0.455f, 0.3f + 0.3f * Var(v, 20 + i), z)) * Rot(90.0f, glm::vec3(0, 1, 0)));
     }
 }
 
@@ -180,7 +191,7 @@ void Balloons(SceneryModel& out, const Color& c, int v) {
     for (int i = 0; i < n; ++i) {
         const glm::vec3 p(0.45f * std::cos(i * 2.4f), 2.3f + 0.5f * Var(v, i), 0.45f * std::sin(i * 2.4f));
         const Color col = i == 0 ? c : kBright[(i + v) % 6];
-        out.body.Append(Ellipsoid(glm::vec3(0.32f, 0.4f, 0.32f), col, 10, 8), Tr(p));
+        out.body.Append(Ellipsoid(glm::vec3(0.32f, 0.4f, 0.32f), col, 8, 6), Tr(p));
         out.body.Append(Cone(0.06f, 0.08f, col, 5), Tr(p + glm::vec3(0.0f, -0.46f, 0.0f)));
         const std::vector<glm::vec3> string{p + glm::vec3(0.0f, -0.45f, 0.0f), glm::vec3(0.0f, 0.6f, 0.0f)};
         const float r[] = {0.008f};
@@ -194,7 +205,7 @@ void Cloud(SceneryModel& out, const Color& c, int v) {
     for (int i = 0; i < puffs; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(puffs - 1) * 0.5f) * 0.9f;
         const float r = 0.9f + 0.6f * Var(v, i) - 0.15f * std::abs(x);
-        out.body.Append(Sphere(r, c, 10, 7), Tr(glm::vec3(x, r * 0.4f, 0.3f * Var(v, i + 10))));
+        out.body.Append(Sphere(r, c, 8, 5), Tr(glm::vec3(x, r * 0.4f, 0.3f * Var(v, i + 10))));
     }
 }
 
@@ -223,7 +234,7 @@ void Tree(SceneryModel& out, const Color& c, int v) {
     for (int i = 0; i < 4; ++i) {
         const float a = static_cast<float>(i) * 1.3f + Var(v, 2);
         const float r = 0.7f + 0.35f * Var(v, 3 + i);
-        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 8, 6),
+        out.body.Append(Sphere(r, i % 2 ? c : Lighten(c, 0.12f), 7, 5),
                         Tr(glm::vec3(std::cos(a) * 0.5f, h + 0.4f + 0.5f * Var(v, 9 + i), std::sin(a) * 0.5f)));
     }
 }
@@ -245,8 +256,8 @@ void Speaker(SceneryModel& out, const Color& c, int v) {
         out.body.Append(RoundedBox(glm::vec3(1.0f, 1.2f, 0.8f), 0.06f, c, 1), Tr(glm::vec3(0.0f, y, 0.0f)));
         for (float dy : {-0.22f, 0.3f}) {
             const float r = dy < 0.0f ? 0.3f : 0.15f;
-            out.body.Append(Torus(r, 0.04f, palette::Steel, 12, 4), Tr(glm::vec3(0.0f, y + dy, 0.41f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
-            out.body.Append(Cone(r, 0.08f, Darken(palette::Steel, 0.5f), 12), Tr(glm::vec3(0.0f, y + dy, 0.38f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
+            out.body.Append(Torus(r, 0.04f, palette::Steel, 10, 3), Tr(glm::vec3(0.0f, y + dy, 0.41f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
+            out.body.Append(Cone(r, 0.08f, Darken(palette::Steel, 0.5f), 10), Tr(glm::vec3(0.0f, y + dy, 0.38f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
         }
         out.glow.Append(Sphere(0.04f, palette::Mint, 5, 3), Tr(glm::vec3(0.38f, y + 0.5f, 0.41f)));
     }
@@ -268,6 +279,10 @@ void Flag(SceneryModel& out, const Color& c, int v) {
 SceneryModel DecorModel(std::string_view kind, const Color& color, int variant) {
     SceneryModel out;
     variant = std::abs(variant);
+    // Kinds that float high or stand back from the catwalk are never close to a camera:
+    // rounder than a few dozen pixels asks is wasted on every frame.
+    const bool standsBack = kind == "cloud" || kind == "balloon";
+    const DetailScope far(Detail() * (standsBack ? 0.65f : 1.0f));
     if (kind == "palm_tree") PalmTree(out, color, variant);
     else if (kind == "spotlight") Spotlight(out, color, variant);
     else if (kind == "skyline") Skyline(out, color, variant);

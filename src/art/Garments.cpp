@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/GarmentSlots.h"
+#include "art/Primitives.h"
 #include "platform/Log.h"
 
 namespace art {
@@ -46,6 +47,8 @@ BaseGarments BuildBaseGarments(const content::SkinLook& skin, const BodyMetrics&
     top.main = skin.baseTopColor;
     top.trim = Luma(top.main) > 0.55f ? Darken(top.main, 0.25f) : Lighten(top.main, 0.5f);
     top.accent = palette::White;
+    // The base clothes are mostly covered by picks, or small on screen: below the hair's detail.
+    const DetailScope plain(Detail() * 0.7f);
     base.top = slots::Top("tank_top", top, m);
 
     kit::Paint bottom = top;
@@ -57,7 +60,10 @@ BaseGarments BuildBaseGarments(const content::SkinLook& skin, const BodyMetrics&
     shoes.main = skin.baseShoesColor;
     shoes.trim = palette::White;
     shoes.accent = Luma(shoes.main) > 0.7f ? palette::Pink : palette::White;
-    base.shoes = slots::Shoes("sneakers", shoes, m);
+    {
+        const DetailScope small(Detail() * 0.6f / 0.7f);
+        base.shoes = slots::Shoes("sneakers", shoes, m);
+    }
 
     content::GarmentLook hair;
     hair.slot = 3;
@@ -65,6 +71,7 @@ BaseGarments BuildBaseGarments(const content::SkinLook& skin, const BodyMetrics&
     hair.colors = {skin.hairColor, Lighten(skin.hairColor, 0.25f), palette::Pink};
     hair.pattern = "solid";
     hair.label = skin.label + " hair";
+    const DetailScope full(Detail() / 0.7f);  // hair is the runner's outline: as round as the head
     base.hair = BuildGarment(hair, m);
     return base;
 }

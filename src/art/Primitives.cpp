@@ -55,6 +55,8 @@ DetailScope::DetailScope(float scale) : previous_(tDetail) {
 }
 DetailScope::~DetailScope() { tDetail = previous_; }
 
+float Detail() { return tDetail; }
+
 int DetailCount(int count, int least) {
     if (tDetail == 1.0f) return std::max(count, least);
     return std::max(least, static_cast<int>(std::lround(static_cast<float>(count) * tDetail)));

@@ -29,6 +29,9 @@ private:
 };
 // `count` scaled by the current detail, at least `least`.
 int DetailCount(int count, int least);
+// The current detail factor (1 outside any scope), so a builder can lower it for the parts of
+// a model that show small or hidden: DetailScope less(Detail() * 0.6f).
+float Detail();
 
 // Axis-aligned box centred on the origin.
 Mesh Box(const glm::vec3& size, const Color& color);

@@ -19,7 +19,12 @@ constexpr float kArchHeight = 3.3f;
 
 }  // namespace
 
-engine::Mesh EdgeBulb(const Color& color) { return Sphere(0.055f, color, 8, 4); }
+engine::Mesh EdgeBulb(const Color& color) {
+    // A six-sided dome: its lower half sits in the lip, and unlit it shows only its outline.
+    constexpr float r = 0.055f;
+    const glm::vec2 profile[] = {{r * 0.94f, -r * 0.35f}, {r * 0.72f, r * 0.68f}, {0.0f, r}};
+    return Lathe(profile, color, 6);
+}
 
 namespace {
 
@@ -55,7 +60,7 @@ SceneryModel PlatformPart(const RunwayStyle& s) {
         // Pillars stand on their bases and end in the crown: no caps.
         m.Append(Cylinder(0.16f, 0.13f, kArchHeight, s.trim, 12, false), Tr(glm::vec3(sx * px, 0.0f, z)));
         m.Append(Cylinder(0.26f, 0.26f, 0.18f, s.deck, 12), Tr(glm::vec3(sx * px, 0.0f, z)));
-        out.glow.Append(Sphere(0.2f, s.lights, 10, 7), Tr(glm::vec3(sx * px, kArchHeight + 0.05f, z)));
+        out.glow.Append(Sphere(0.2f, s.lights, 8, 5), Tr(glm::vec3(sx * px, kArchHeight + 0.05f, z)));
     }
     // The crown: a bar with bulbs, and the ring that holds the slot sign.
     m.Append(RoundedBox(glm::vec3(px * 2.0f, 0.22f, 0.22f), 0.08f, s.deck, 1), Tr(glm::vec3(0.0f, kArchHeight, z)));
@@ -63,8 +68,11 @@ SceneryModel PlatformPart(const RunwayStyle& s) {
     for (int i = -5; i <= 5; ++i)
         out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * px / 5.5f, kArchHeight, z + 0.12f)));
     const glm::vec3 c = StationSignCentre();
-    m.Append(Torus(0.62f, 0.07f, s.trim, 20, 4), Tr(c) * Rot(90.0f, glm::vec3(1, 0, 0)));
-    out.glow.Append(StarMesh(0.3f, s.lights), Tr(c + glm::vec3(0.0f, 0.78f, 0.0f)));
+    m.Append(Torus(0.62f, 0.07f, s.trim, 20, 3), Tr(c) * Rot(90.0f, glm::vec3(1, 0, 0)));
+    {
+        const DetailScope small(Detail() * 0.5f);  // a glow of a few pixels over the sign
+        out.glow.Append(StarMesh(0.3f, s.lights), Tr(c + glm::vec3(0.0f, 0.78f, 0.0f)));
+    }
     return out;
 }
 
@@ -72,14 +80,14 @@ engine::Mesh StationSignBoard(const Color& frame, float radius) {
     engine::Mesh m;
     m.name = "station_sign";
     std::vector<glm::vec2> circle;
-    for (int i = 0; i < 28; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 28.0f;
+    for (int i = 0; i < 24; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 24.0f;
         circle.emplace_back(std::cos(a) * radius, std::sin(a) * radius);
     }
     engine::Mesh face = Polygon(circle, palette::White);  // uvs span 0..1 over the disc's square
     m.Append(face, Tr(glm::vec3(0.0f, 0.0f, 0.026f)));
-    m.Append(Cylinder(radius, radius, 0.05f, frame, 28), Tr(glm::vec3(0.0f, 0.0f, -0.025f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
-    m.Append(Torus(radius, 0.035f, Darken(frame, 0.1f), 28, 5), Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Cylinder(radius, radius, 0.05f, frame, 24), Tr(glm::vec3(0.0f, 0.0f, -0.025f)) * Rot(90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Torus(radius, 0.035f, Darken(frame, 0.1f), 24, 3), Rot(90.0f, glm::vec3(1, 0, 0)));
     return m;
 }
 
@@ -110,14 +118,15 @@ SceneryModel EndPlatform(const RunwayStyle& s) {
             m.Append(StarMesh(0.3f, palette::Gold, 0.06f), Tr(glm::vec3(seat.x, stage + 0.3f, deskZ + 0.5f)));
         }
         // Chairs with tall backs behind the desk.
-        m.Append(RoundedBox(glm::vec3(0.6f, 0.1f, 0.55f), 0.04f, Darken(s.trim, 0.2f), 1), Tr(seat + glm::vec3(0.0f, 0.5f, -0.1f)));
-        m.Append(RoundedBox(glm::vec3(0.6f, 1.1f, 0.1f), 0.05f, Darken(s.trim, 0.2f), 1), Tr(seat + glm::vec3(0.0f, 1.0f, -0.4f)));
+        // Mostly behind the judges: plain boxes (a 5 cm rounding is under a pixel from the runway).
+        m.Append(Box(glm::vec3(0.6f, 0.1f, 0.55f), Darken(s.trim, 0.2f)), Tr(seat + glm::vec3(0.0f, 0.5f, -0.1f)));
+        m.Append(Box(glm::vec3(0.6f, 1.1f, 0.1f), Darken(s.trim, 0.2f)), Tr(seat + glm::vec3(0.0f, 1.0f, -0.4f)));
         m.Append(Cylinder(0.05f, 0.05f, 0.5f, palette::Steel, 6, false), Tr(seat + glm::vec3(0.0f, 0.0f, -0.1f)));
     }
     // The backdrop: a wall with a big star and a row of bulbs along its top.
     m.Append(RoundedBox(glm::vec3(6.0f, 3.6f, 0.3f), 0.1f, s.side, 1), Tr(glm::vec3(0.0f, stage + 1.8f, -12.2f)));
     m.Append(StarMesh(1.6f, palette::Gold, 0.16f), Tr(glm::vec3(0.0f, stage + 2.5f, -12.0f)));
-    const engine::Mesh bulb = Sphere(0.07f, s.lights, 6, 3);
+    const engine::Mesh bulb = Sphere(0.07f, s.lights, 6, 2);
     for (int i = -10; i <= 10; ++i) out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * 0.28f, stage + 3.55f, -12.02f)));
     return out;
 }

@@ -58,7 +58,7 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
     m.Append(Cylinder(r, r, 0.3f, s.deck, 24), Tr(glm::vec3(0.0f, -0.3f, zc)));
     // The skirt hangs under the deck: its caps are never seen.
     m.Append(Cylinder(r - 0.12f, r - 0.12f, 1.1f, s.side, 24, false), Tr(glm::vec3(0.0f, -1.4f, zc)));
-    m.Append(Torus(r - 0.07f, 0.06f, s.trim, 24, 4), Tr(glm::vec3(0.0f, 0.02f, zc)));
+    m.Append(Torus(r - 0.07f, 0.06f, s.trim, 24, 3), Tr(glm::vec3(0.0f, 0.02f, zc)));
     const engine::Mesh bulb = EdgeBulb(s.lights);
     for (int i = 0; i <= 12; ++i) {
         const float a = kPi * static_cast<float>(i) / 12.0f;
@@ -82,7 +82,7 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
             const float thin[] = {0.008f};
             m.Append(Tube(string, thin, palette::White, 3));
             const Color c = colours[(i + (sx > 0.0f ? 2 : 0)) % 5];
-            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 8, 6), Tr(top));
+            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 7, 5), Tr(top));
             m.Append(Cone(0.035f, 0.05f, Darken(c, 0.1f), 5), Tr(top - glm::vec3(0.0f, 0.27f, 0.0f)));
         }
     }

@@ -75,7 +75,13 @@ TEST(ArtPrimitives, DetailScopeScalesRoundCountsAndKeepsShapesClosed) {
             EXPECT_GT(sphere().indices.size(), full) << "the innermost scope wins";
         }
         EXPECT_EQ(sphere().indices.size(), m.indices.size()) << "leaving a scope restores the one around it";
+        {
+            const DetailScope lower(Detail() * 0.5f);  // relative to the scope around it
+            EXPECT_FLOAT_EQ(Detail(), 0.25f);
+        }
+        EXPECT_FLOAT_EQ(Detail(), 0.5f);
     }
+    EXPECT_FLOAT_EQ(Detail(), 1.0f);
     EXPECT_EQ(sphere().indices.size(), full) << "outside every scope the counts are as asked";
 
     // At a tiny scale every shape still closes, at its least counts.

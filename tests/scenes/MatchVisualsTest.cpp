@@ -399,4 +399,27 @@ TEST(MatchVisuals, EachStationSignShowsItsSlotIconOnTheArch) {
     }
 }
 
+// The renderer culls and grades whole meshes: an environment's scenery comes in pieces short
+// along the runway and on one side of it, so what is beside or behind a camera is skipped.
+TEST(MatchVisuals, EnvironmentSceneryComesInShortOneSidedPieces) {
+    const content::ScopedContent installed(contenttest::LoadShipped());
+    const auto& elements = content::InstalledContent().enviroment.enviromentElements;
+    ASSERT_FALSE(elements.empty());
+    for (const auto& element : elements) {
+        const dressup::gameplay::visuals::EnvironmentArt& art =
+            dressup::gameplay::visuals::EnvironmentDecorArt(element.look, element.id, 136.0f);
+        EXPECT_GT(art.pieces.size(), 6u) << "environment " << element.id;
+        for (const auto& piece : art.pieces)
+            for (const engine::MeshHandle& m : {piece.body, piece.glow}) {
+                if (!m) continue;
+                const glm::vec3 lo = m->boundsMin(), hi = m->boundsMax();
+                // Models reach a few units past their foot (a hedge's length, the start pad).
+                EXPECT_LT(hi.z - lo.z, 8.0f + 10.0f) << m->name;
+                if (!m->name.ends_with("_middle")) {
+                    EXPECT_TRUE(lo.x > -1.0f || hi.x < 1.0f) << m->name << " crosses the runway";
+                }
+            }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/gameplay/MatchVisualsArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
@@ -101,13 +102,15 @@ const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, 
     auto& slot = cache[key];
     if (slot) return *slot;
     slot = std::make_unique<EnvironmentArt>();
-    // Stretches of the runway, 32 units each, from behind the start.
-    constexpr float kStretch = 32.0f, kFrom = -40.0f;
-    std::vector<art::SceneryModel> stretches;
-    const auto into = [&](float z) -> art::SceneryModel& {
-        const std::size_t i = static_cast<std::size_t>(std::max(0.0f, std::floor((z - kFrom) / kStretch)));
+    // Pieces of 8 units along the runway from behind the start, one each for the left side,
+    // the middle (over the catwalk) and the right side: the renderer culls whole meshes, and
+    // the follow camera's narrow view leaves out what is beside and behind it.
+    constexpr float kStretch = 8.0f, kFrom = -40.0f, kMiddle = 1.5f;
+    std::vector<std::array<art::SceneryModel, 3>> stretches;
+    const auto into = [&](const glm::vec3& at) -> art::SceneryModel& {
+        const std::size_t i = static_cast<std::size_t>(std::max(0.0f, std::floor((at.z - kFrom) / kStretch)));
         if (stretches.size() <= i) stretches.resize(i + 1);
-        return stretches[i];
+        return stretches[i][at.x < -kMiddle ? 0 : (at.x > kMiddle ? 2 : 1)];
     };
     // The runners line up on a round pad before the first segment, under balloons in the
     // set-up's brightest colour.
@@ -116,24 +119,27 @@ const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, 
         if (art::Luma(d.color) > art::Luma(balloons) && art::Luma(d.color) < 0.9f) balloons = d.color;
     const art::SceneryModel pad = art::StartPad(kStartPadLength, {}, balloons);
     const glm::mat4 padAt = glm::translate(glm::mat4(1.0f), -kPartArtOffset);
-    into(-kPartArtOffset.z).body.Append(pad.body, padAt);
-    into(-kPartArtOffset.z).glow.Append(pad.glow, padAt);
+    into(-kPartArtOffset).body.Append(pad.body, padAt);
+    into(-kPartArtOffset).glow.Append(pad.glow, padAt);
     for (const art::DecorPlacement& p : art::LayoutDecor(look, runwayLength, static_cast<std::uint32_t>(id) + 1u)) {
         // Three variants per kind keep the scenery varied while the models stay shared.
         const SceneryHandles& model = DecorArt(p.kind, p.color, p.variant % 3);
         const glm::mat4 at = glm::translate(glm::mat4(1.0f), p.position) *
                              glm::mat4_cast(engine::QuatFromEuler(glm::vec3(0.0f, p.yawDegrees, 0.0f))) *
                              glm::scale(glm::mat4(1.0f), glm::vec3(p.scale));
-        art::SceneryModel& piece = into(p.position.z);
+        art::SceneryModel& piece = into(p.position);
         if (model.body) piece.body.Append(*model.body, at);
         if (model.glow) piece.glow.Append(*model.glow, at);
     }
-    for (std::size_t i = 0; i < stretches.size(); ++i) {
-        stretches[i].body.name = "decor_" + std::to_string(i);
-        stretches[i].glow.name = "decor_lights_" + std::to_string(i);
-        SceneryHandles h = Handles(std::move(stretches[i]));
-        if (h.body || h.glow) slot->pieces.push_back(std::move(h));
-    }
+    static constexpr const char* kSides[] = {"left", "middle", "right"};
+    for (std::size_t i = 0; i < stretches.size(); ++i)
+        for (std::size_t side = 0; side < 3; ++side) {
+            art::SceneryModel& piece = stretches[i][side];
+            piece.body.name = "decor_" + std::to_string(i) + "_" + kSides[side];
+            piece.glow.name = "decor_lights_" + std::to_string(i) + "_" + kSides[side];
+            SceneryHandles h = Handles(std::move(piece));
+            if (h.body || h.glow) slot->pieces.push_back(std::move(h));
+        }
     return *slot;
 }
 
