@@ -71,21 +71,60 @@ int QuantisedPx(float px) {
 
 }  // namespace
 
+std::array<float, kSkyRows + 1> SkyRows(float horizon) {
+    std::array<float, kSkyRows + 1> rows{};
+    constexpr int n = kSkyRows;
+    const auto sq = [](float v) { return v * v; };
+    if (horizon <= -1.0f || horizon >= 1.0f) {
+        // Off screen: crowded towards the edge nearer to it.
+        for (int k = 0; k <= n; ++k) {
+            const float f = static_cast<float>(k) / n;
+            rows[static_cast<std::size_t>(k)] = horizon <= -1.0f ? -1.0f + 2.0f * sq(f) : 1.0f - 2.0f * sq(1.0f - f);
+        }
+        return rows;
+    }
+    // On screen: a row on it, and rows on each side by the share of the screen it has,
+    // spaced by the square of their distance from it.
+    const int below = std::clamp(static_cast<int>(std::lround(static_cast<float>(n) * (horizon + 1.0f) * 0.5f)), 1, n - 1);
+    const int above = n - below;
+    for (int k = 0; k <= below; ++k)
+        rows[static_cast<std::size_t>(k)] = horizon - (horizon + 1.0f) * sq(static_cast<float>(below - k) / static_cast<float>(below));
+    for (int k = below; k <= n; ++k)
+        rows[static_cast<std::size_t>(k)] = horizon + (1.0f - horizon) * sq(static_cast<float>(k - below) / static_cast<float>(above));
+    return rows;
+}
+
 bool SceneRenderer::Init(std::string* error) {
     // The mesh programs are built when a mesh is first drawn: a screen of UI only never
     // pays for them.
     if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    // The sky: one triangle whose inside covers the screen (two would cost a seam of
-    // half-covered blocks along the diagonal).
-    const glm::vec2 verts[3] = {{-1.0f, -1.0f}, {3.0f, -1.0f}, {-1.0f, 3.0f}};
+    // The sky grid: a point per column and row index; the rows' heights come each frame.
+    std::vector<glm::vec2> verts;
+    for (int y = 0; y <= kSkyRows; ++y)
+        for (int x = 0; x <= kSkyColumns; ++x)
+            verts.emplace_back(static_cast<float>(x) / kSkyColumns, static_cast<float>(y));
+    std::vector<std::uint16_t> idx;
+    for (int y = 0; y < kSkyRows; ++y)
+        for (int x = 0; x < kSkyColumns; ++x) {
+            const auto a = static_cast<std::uint16_t>(y * (kSkyColumns + 1) + x);
+            const auto b = static_cast<std::uint16_t>(a + 1), c = static_cast<std::uint16_t>(a + kSkyColumns + 1),
+                       e = static_cast<std::uint16_t>(c + 1);
+            for (std::uint16_t i : {a, b, e, a, e, c}) idx.push_back(i);
+        }
+    skyIndexCount_ = static_cast<int>(idx.size());
     gl::GenVertexArrays(1, &skyVao_);
     gl::GenBuffers(1, &skyVbo_);
+    gl::GenBuffers(1, &skyIbo_);
     gl::BindVertexArray(skyVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof verts), verts, GL_STATIC_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(glm::vec2)), verts.data(), GL_STATIC_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint16_t)), idx.data(),
+                   GL_STATIC_DRAW);
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     gl::BindVertexArray(0);
+    skyRows_ = sky_.Uniform("uRows");
     return true;
 }
 
@@ -93,6 +132,16 @@ void SceneRenderer::DrawSky(const RenderContext& ctx, bool behindMeshes) {
     const EnvironmentState& e = ctx.env;
     sky_.Use();
     const glm::mat4 inv = glm::inverse(ctx.view.viewProj);
+    // The horizon's height on screen: the view ray's rise is linear in the screen height
+    // (the far-plane points share one w), so two rays find where it is level.
+    const auto rise = [&](float ndcY) {
+        const glm::vec4 far = inv * glm::vec4(0.0f, ndcY, 1.0f, 1.0f);
+        return far.y / far.w - ctx.view.position.y;
+    };
+    const float r0 = rise(0.0f), slope = rise(1.0f) - r0;
+    const float horizon = std::fabs(slope) > 1e-6f ? -r0 / slope : (r0 > 0.0f ? -2.0f : 2.0f);
+    const std::array<float, kSkyRows + 1> rows = SkyRows(horizon);
+    gl::Uniform1fv(skyRows_, kSkyRows + 1, rows.data());
     gl::UniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
     gl::Uniform3f(sky_.Uniform("uCamPos"), ctx.view.position.x, ctx.view.position.y, ctx.view.position.z);
     gl::Uniform3f(sky_.Uniform("uTop"), e.skyTop.x, e.skyTop.y, e.skyTop.z);
@@ -115,7 +164,7 @@ void SceneRenderer::DrawSky(const RenderContext& ctx, bool behindMeshes) {
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
     gl::BindVertexArray(skyVao_);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::DrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
     gl::BindVertexArray(0);
     gl::Enable(GL_DEPTH_TEST);  // what is blended next tests against the meshes
     gl::DepthFunc(GL_LEQUAL);
@@ -314,12 +363,12 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         }
         ++stats_.meshesDrawn;
     };
-    for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);
+    if (!getenv("DRX_NOMESH")) for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);
     gl::BindVertexArray(0);
     gl::Disable(GL_CULL_FACE);
     cullState = -2;
 
-    DrawSky(ctx, !opaque.empty());
+    if (!getenv("DRX_NOSKY")) DrawSky(ctx, !opaque.empty());
 
     // ---- blob shadows: on the ground under each figure, soft and slightly cool
     gl::Enable(GL_BLEND);
@@ -383,6 +432,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     });
 
     bool meshMode = false;
+    if (getenv("DRX_NOBLEND")) blended.clear();
     for (const BlendItem& item : blended) {
         if (item.kind == BlendItem::Mesh) {
             if (!meshMode) {

@@ -2,6 +2,7 @@
 // Draws the 3D scene of one frame: the sky, opaque lit meshes (front to back, culled to the
 // view), soft blob shadows, then everything blended from far to near — transparent meshes,
 // sprites, world text and particles.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ struct SceneStats {
 // Triangles drawn per object in one frame, by the object's path ("NPC/model/.../Head");
 // kept only while asked for (`dressup bench window --meshes N`), to see what a frame costs.
 using TriangleTally = std::vector<std::pair<std::string, int>>;
+
+// The sky grid's size, and the screen heights (NDC, bottom to top) of its rows for a horizon
+// at `horizon` (NDC; beyond -1 or 1 when off screen): one row on the horizon, the rest
+// crowding towards it, where the gradient turns fastest.
+constexpr int kSkyColumns = 6;
+constexpr int kSkyRows = 16;
+std::array<float, kSkyRows + 1> SkyRows(float horizon);
 
 struct RenderContext {
     Engine& engine;
@@ -68,7 +76,9 @@ private:
     MeshProgram meshPlain_, meshTextured_;  // textured only where a mesh names a sprite
     const MeshProgram* current_ = nullptr;
     bool meshProgramsTried_ = false, meshProgramsOk_ = false;
-    unsigned skyVao_ = 0, skyVbo_ = 0;
+    unsigned skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
+    int skyIndexCount_ = 0;
+    int skyRows_ = -1;  // the uRows uniform
     unsigned boundTexture_ = 0;
     SceneStats stats_;
     bool tallying_ = false;

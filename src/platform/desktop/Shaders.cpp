@@ -3,48 +3,38 @@
 namespace engine::shaders {
 
 const char* const kSkyVertex = R"(
-layout(location = 0) in vec2 aNdc;
+layout(location = 0) in vec2 aGrid;  // x: 0..1 across the screen; y: the row's index
+uniform float uRows[17];             // screen heights (NDC) of the rows, bottom to top
 uniform mat4 uInvViewProj;
 uniform vec3 uCamPos;
-out vec3 vDir;
-void main() {
-    // The far-plane point is linear in the screen position (its w is the same everywhere),
-    // so the unnormalised view ray interpolates exactly over one big triangle.
-    vec4 far = uInvViewProj * vec4(aNdc, 1.0, 1.0);
-    vDir = far.xyz / far.w - uCamPos;
-    gl_Position = vec4(aNdc, 0.99999, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-in vec3 vDir;
-out vec4 fragColor;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec3 uSunDir;    // towards the sun
 uniform vec3 uSunColor;
+out vec3 vColor;
 void main() {
-    vec3 dir = vDir * inversesqrt(dot(vDir, vDir));
+    vec2 ndc = vec2(aGrid.x * 2.0 - 1.0, uRows[int(aGrid.y + 0.5)]);
+    vec4 far = uInvViewProj * vec4(ndc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
     float h = dir.y;
-    // Up: towards the top colour as h^0.55, fast near the horizon; down: to the bottom
-    // colour as (3h)^0.7. Both powers as a cubic in the square root (within 1/200), which
-    // costs a fraction of a logarithm and an exponential per pixel.
-    bool up = h >= 0.0;
-    float u = sqrt(up ? min(h, 1.0) : min(-h * 3.0, 1.0));
-    vec3 k = up ? vec3(0.7914, 0.3517, -0.1458) : vec3(0.3565, 0.9506, -0.3119);
-    float t = clamp(u * (k.x + u * (k.y + u * k.z)), 0.0, 1.0);
-    vec3 c = mix(uHorizon, up ? uTop : uBottom, t);
+    vec3 c;
+    if (h >= 0.0) c = mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.55));
+    else c = mix(uHorizon, uBottom, pow(clamp(-h * 3.0, 0.0, 1.0), 0.7));
     float s = max(dot(dir, uSunDir), 0.0);
-    float s6 = s * s;
-    s6 = s6 * s6 * s6;
-    float s48 = s6 * s6;
-    s48 *= s48;
-    s48 *= s48;
-    c += uSunColor * (s48 * 0.30 + s6 * 0.10);
+    c += uSunColor * (pow(s, 48.0) * 0.30 + pow(s, 6.0) * 0.10);
+    vColor = c;
+    gl_Position = vec4(ndc, 0.99999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() {
     // A fine dither of under one step, so the gradient never bands on 8-bit screens.
     float d = fract(dot(gl_FragCoord.xy, vec2(0.5, 0.75))) - 0.5;
-    fragColor = vec4(c + d / 255.0, 1.0);
+    fragColor = vec4(vColor + d / 255.0, 1.0);
 }
 )";
 

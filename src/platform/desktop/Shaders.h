@@ -7,9 +7,10 @@
 // per vertex with cheap maths (no pow, no exp), and quads mostly sample and blend.
 namespace engine::shaders {
 
-// The sky: one triangle over the whole screen, the gradient by view direction and the sun's
-// glow worked out per pixel. A software rasteriser pays far more for the edges of many small
-// triangles crossing its tiles than for a power per pixel.
+// The sky: a coarse grid over the screen whose vertices carry the gradient by view direction
+// and the sun's glow; the pixels only interpolate. Its rows crowd towards the horizon, where
+// the gradient turns fastest (SceneRenderer places them each frame): few triangles, whose
+// edges a software rasteriser pays for, and next to no work per pixel.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
