@@ -363,12 +363,12 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         }
         ++stats_.meshesDrawn;
     };
-    if (!getenv("DRX_NOMESH")) for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);
+    for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);
     gl::BindVertexArray(0);
     gl::Disable(GL_CULL_FACE);
     cullState = -2;
 
-    if (!getenv("DRX_NOSKY")) DrawSky(ctx, !opaque.empty());
+    DrawSky(ctx, !opaque.empty());
 
     // ---- blob shadows: on the ground under each figure, soft and slightly cool
     gl::Enable(GL_BLEND);
@@ -432,7 +432,6 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     });
 
     bool meshMode = false;
-    if (getenv("DRX_NOBLEND")) blended.clear();
     for (const BlendItem& item : blended) {
         if (item.kind == BlendItem::Mesh) {
             if (!meshMode) {
