@@ -1,14 +1,88 @@
 #include "art/GarmentKit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 
 namespace art::kit {
 
+namespace {
+
+float Hash3(const glm::vec3& p) {
+    const glm::ivec3 q(glm::floor(p * 400.0f));
+    std::uint32_t h = static_cast<std::uint32_t>(q.x) * 73856093u ^ static_cast<std::uint32_t>(q.y) * 19349663u ^
+                      static_cast<std::uint32_t>(q.z) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+}
+
+// 0..1 share of a mark from a signed distance (negative inside), softened over `soft`.
+float Mark(float d, float soft) { return std::clamp(0.5f - d / soft, 0.0f, 1.0f); }
+
+}  // namespace
+
+// Patterns are colours at the garment's own vertices, never extra triangles: a runner is a few
+// hundred pixels tall, so marks a little softer than the fabric's rings read the same and
+// cost nothing. Periods are kept above the vertex spacing of a garment, or they would alias.
 Mesh& Paint::Apply(Mesh& mesh, float scale) const {
-    ApplyPattern(mesh, pattern, main, trim, scale);
+    scale = std::max(scale, 0.01f) * 1.4f;
+    const float soft = scale * 0.35f;
+    const Color centre = Luma(trim) > 0.6f ? palette::Gold : palette::White;
+    for (auto& v : mesh.vertices) {
+        const glm::vec3& p = v.position;
+        // Around the bone's axis: arc length keeps marks round on sleeves and bodices alike.
+        const float radial = glm::length(glm::vec2(p.x, p.z));
+        const glm::vec2 cyl(std::atan2(p.x, p.z) * std::max(radial, 0.05f), p.y);
+        float t = 0.0f;
+        switch (pattern) {
+            case Pattern::Solid: break;
+            case Pattern::Stripes: {
+                const float f = std::fmod(std::fmod(p.y / scale, 1.0f) + 1.0f, 1.0f);
+                t = Mark(std::abs(f - 0.5f) * scale - scale * 0.22f, soft);
+                break;
+            }
+            case Pattern::Check: {
+                const glm::vec2 c = glm::floor(cyl / (scale * 0.8f));
+                t = (static_cast<int>(c.x + c.y) & 1) ? 1.0f : 0.0f;
+                break;
+            }
+            case Pattern::Dots: {
+                glm::vec2 q = cyl / scale;
+                if (static_cast<int>(std::floor(q.y)) & 1) q.x += 0.5f;
+                const glm::vec2 f = q - glm::floor(q) - glm::vec2(0.5f);
+                t = Mark(glm::length(f) * scale - scale * 0.28f, soft);
+                break;
+            }
+            case Pattern::Floral: {
+                glm::vec2 q = cyl / (scale * 1.3f);
+                if (static_cast<int>(std::floor(q.y)) & 1) q.x += 0.5f;
+                const glm::vec2 f = q - glm::floor(q) - glm::vec2(0.5f);
+                if (glm::length(f) < 0.14f) {  // a bright heart in every flower
+                    v.color = centre;
+                    continue;
+                }
+                const float r = glm::length(f) * 1.2f;
+                const float petals = 0.32f + 0.16f * std::cos(5.0f * std::atan2(f.y, f.x));
+                t = Mark((r - petals) * scale, soft);
+                break;
+            }
+            case Pattern::Sequins: {
+                // Scattered bright scales over a shimmering base: one per vertex, like a facet.
+                const float h = Hash3(p);
+                t = h > 0.7f ? 1.0f : 0.0f;
+                const float shimmer = 0.75f + 0.5f * Hash3(p + glm::vec3(3.1f));
+                const Color c = glm::mix(main, trim, t);
+                v.color = Color(glm::min(glm::vec3(c) * (t > 0.0f ? 1.15f : shimmer), glm::vec3(1.0f)), main.w);
+                continue;
+            }
+        }
+        v.color = glm::mix(main, trim, t);
+    }
+    ++mesh.version;
     return mesh;
 }
 

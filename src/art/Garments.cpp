@@ -29,6 +29,9 @@ PartList BuildGarment(const content::GarmentLook& look, const BodyMetrics& m) {
         shape = shapes[0];
     }
     const kit::Paint paint = kit::PaintFor(look);
+    // A garment is a part of a runner a few hundred pixels tall: round counts at a little over
+    // half of the builders' own, which the selector pictures and close-ups still show round.
+    const DetailScope garment(Detail() * 0.6f);
     switch (look.slot) {
         case 0: return slots::Top(shape, paint, m);
         case 1: return slots::Shoes(shape, paint, m);
