@@ -34,14 +34,13 @@ glm::mat4 Tr(const glm::vec3& t) { return glm::translate(glm::mat4(1.0f), t); }
 
 // A limb segment hanging from its joint: rounded at both ends, tapering from r0 to r1.
 Mesh Limb(float length, float r0, float r1, const Color& c, float flatten = 1.0f) {
+    // The joints are inside the next segment or a sleeve: one ring of rounding at each end.
     const Ring rings[] = {
-        {r0 * 0.85f, 0.0f, 0.0f},
-        {r0 * 0.6f, r0 * 0.8f, r0 * 0.8f * flatten},
+        {r0 * 0.8f, 0.0f, 0.0f},
         {0.0f, r0, r0 * flatten},
         {-length * 0.45f, (r0 + r1) * 0.52f, (r0 + r1) * 0.52f * flatten},
         {-length, r1, r1 * flatten},
-        {-length - r1 * 0.6f, r1 * 0.8f, r1 * 0.8f * flatten},
-        {-length - r1 * 0.85f, 0.0f, 0.0f},
+        {-length - r1 * 0.8f, 0.0f, 0.0f},
     };
     return Loft(rings, c, {.segments = 10});
 }
@@ -49,9 +48,9 @@ Mesh Limb(float length, float r0, float r1, const Color& c, float flatten = 1.0f
 Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
     const Color skin = look.skinTone;
     // The head shows biggest of all (faces fill the judging close-up): round enough there, no more.
-    Mesh head = Ellipsoid(HeadRadii(m), skin, 18, 12);
+    Mesh head = Ellipsoid(HeadRadii(m), skin, 16, 10);
     // Features are a few pixels each except in the close-ups.
-    const DetailScope features(Detail() * 0.75f);
+    const DetailScope features(Detail() * 0.5f);
     head = Transformed(head, Tr(HeadCentre(m)));
     const glm::vec3 r = HeadRadii(m);
     const float s = m.headRadius / 0.235f;  // features scale with the head
@@ -135,8 +134,8 @@ Mesh Hand(float side, const Color& skin) {
 }
 
 Mesh Foot(const BodyMetrics& m, const Color& skin) {
-    // Mostly inside a shoe: a coarse rounding does.
-    Mesh foot = RoundedBox(glm::vec3(0.07f, 0.055f, 0.15f), 0.026f, skin, 1);
+    // Mostly inside a shoe: a low ellipsoid for the foot and one for the ankle do.
+    Mesh foot = Ellipsoid(glm::vec3(0.037f, 0.029f, 0.078f), skin, 10, 6);
     foot = Transformed(foot, Tr(glm::vec3(0.0f, -m.ankle + 0.028f, 0.035f)));
     foot.Append(Sphere(0.034f, skin, 6, 4), Tr(glm::vec3(0.0f, -0.01f, -0.005f)));
     foot.name = "foot";

@@ -34,26 +34,26 @@ std::vector<glm::vec2> Outline(std::string_view shape, float side) {
         }
     };
     if (shape == "round") {
-        ellipse(0.046f, 0.046f, 28, none);
+        ellipse(0.046f, 0.046f, 10, none);
     } else if (shape == "square") {
-        squircle(0.052f, 0.04f, 0.017f, 5, pts);
+        squircle(0.052f, 0.04f, 0.017f, 1, pts);
     } else if (shape == "oversized") {
-        squircle(0.066f, 0.058f, 0.024f, 6, pts);
+        squircle(0.066f, 0.058f, 0.024f, 1, pts);
     } else if (shape == "cat_eye") {
-        ellipse(0.05f, 0.036f, 30, [](glm::vec2 p) {
+        ellipse(0.05f, 0.036f, 12, [](glm::vec2 p) {
             // The outer top corner sweeps up into a wing.
             const float wing = std::max(0.0f, p.x / 0.05f) * std::max(0.0f, p.y / 0.036f);
             return p + glm::vec2(0.012f, 0.022f) * wing * wing;
         });
     } else if (shape == "aviator") {
-        ellipse(0.05f, 0.046f, 30, [](glm::vec2 p) {
+        ellipse(0.05f, 0.046f, 12, [](glm::vec2 p) {
             // Teardrop: flat top, the bottom drooping towards the nose.
             if (p.y > 0.0f) p.y *= 0.75f;
             else p.x -= 0.01f * (-p.y / 0.046f);
             return p;
         });
     } else if (shape == "heart") {
-        for (const glm::vec2& h : HeartPoints(glm::vec2(0.0f), 0.1f, 36)) pts.emplace_back(h.x, -h.y);
+        for (const glm::vec2& h : HeartPoints(glm::vec2(0.0f), 0.1f, 20)) pts.emplace_back(h.x, -h.y);
     } else {  // star
         for (const glm::vec2& s : StarPoints(glm::vec2(0.0f), 0.06f, 0.028f, 5)) pts.emplace_back(s.x, -s.y);
     }
@@ -119,9 +119,11 @@ PartList Glasses(std::string_view shape, const kit::Paint& p, const BodyMetrics&
                 g.Append(Extrude(outline, 0.01f, lensColor), at * Tr(glm::vec3(0.0f, 0.0f, 0.002f)) * Scale(glm::vec3(s, s, 1.0f)));
             } else {
                 std::vector<glm::vec3> loop;
-                for (const auto& q : Rounded(outline, 2)) loop.emplace_back(q * s, 0.0f);
+                // One round of corner cutting doubles the outline: round enough for a frame a few
+                // pixels thick, whose tube of four sides reads as round at that size.
+                for (const auto& q : Rounded(outline, 1)) loop.emplace_back(q * s, 0.0f);
                 const float fr[] = {frameR};
-                g.Append(Tube(loop, fr, p.main, 8, true), at);
+                g.Append(Tube(loop, fr, p.main, 6, true), at);
                 if (lenses) g.Append(Extrude(outline, 0.004f, lensColor), at * Scale(glm::vec3(s, s, 1.0f)));
             }
             if (shape == "cat_eye")

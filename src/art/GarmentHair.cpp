@@ -48,7 +48,7 @@ Mesh HairCap(const BodyMetrics& m, const CapStyle& st, const Color& c) {
         for (int i = 0; i < 3; ++i) heights.push_back(glm::mix(low, -0.9f * hr.y, static_cast<float>(i) / 3.0f));
     const float a0 = std::asin(std::clamp(std::max(low, -0.9f * hr.y) / hr.y, -1.0f, 1.0f));
     const float a1 = glm::radians(84.0f);
-    const int steps = 8;
+    const int steps = 6;
     for (int i = 0; i <= steps; ++i) heights.push_back(hr.y * std::sin(glm::mix(a0, a1, static_cast<float>(i) / static_cast<float>(steps))));
     for (std::size_t i = 0; i < heights.size(); ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(heights.size() - 1);
@@ -78,7 +78,8 @@ Mesh HairCap(const BodyMetrics& m, const CapStyle& st, const Color& c) {
         const glm::vec3 inner = dir * hr * 0.82f;
         v.position = glm::mix(p, inner, w);
     }
-    AddBackfaces(h, 0.006f, 0.6f);
+    // Inside, only what hangs below the jaw line shows (beside the neck, under the hem).
+    BackfacesBelow(h, -0.6f * R, 0.006f, 0.6f);
     h = Transformed(h, Tr(HeadCentre(m)));
     h.name = "hair";
     return h;
@@ -115,7 +116,7 @@ Mesh Bangs(const BodyMetrics& m, float lowY, float arcDeg, const Color& c, int l
         rings.push_back({y * R, s.x + lift, s.y + lift, 0.0f, sweep * (0.75f - y) * R, y < lowY + 0.05f ? 0.12f : 0.02f});
     }
     Mesh b = Loft(rings, c, {.segments = locks * 4, .waves = locks, .arc = glm::radians(arcDeg)});
-    AddBackfaces(b, 0.004f, 0.6f);
+    // Its inside lies on the forehead: no inner side.
     b = Transformed(b, Tr(HeadCentre(m)));
     b.name = "bangs";
     return b;
