@@ -22,8 +22,9 @@ struct Paint {
     Mesh& Apply(Mesh& mesh, float scale = 0.085f) const;
 };
 Paint PaintFor(const content::GarmentLook& look);
-// Paints an open surface with the look (pattern included) and gives it an inner side.
-Mesh Shell(Mesh mesh, const Paint& paint, float scale = 0.085f, bool backfaces = true);
+// Paints an open surface with the look (pattern included), with an inner side when asked:
+// what fits the body (tops, trousers, sleeves) hides its inside, so it goes without.
+Mesh Shell(Mesh mesh, const Paint& paint, float scale = 0.085f, bool backfaces = false);
 
 // An inner side for the part of an open surface below `y` only: hems and hanging hair show
 // their insides, what sits against the body or the scalp never does (and costs the same).

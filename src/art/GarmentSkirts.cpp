@@ -18,7 +18,7 @@ constexpr float kWaist = 0.11f;  // hips-bone height of the waistline
 // pleats or ruffles of depth `wave` growing towards the hem.
 Mesh SkirtShell(const BodyMetrics& m, float hem, float flare, int waves, float wave, const Paint& p, float ease = 0.012f) {
     std::vector<Ring> rings;
-    const int steps = 8;
+    const int steps = 6;
     const Ring hip = PelvisRing(m, -0.05f, ease);
     for (int i = 0; i <= steps; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(steps);  // 0 at the hem, 1 at the waist
@@ -32,8 +32,10 @@ Mesh SkirtShell(const BodyMetrics& m, float hem, float flare, int waves, float w
         r.wave = wave * g;
         rings.push_back(r);
     }
-    Mesh s = Loft(rings, p.main, {.segments = std::max(28, waves * 3), .waves = waves});
-    return Shell(std::move(s), p, 0.1f);
+    Mesh s = Shell(Loft(rings, p.main, {.segments = std::max(28, waves * 3), .waves = waves}), p, 0.1f);
+    // The inside shows under the hem, never near the waist.
+    BackfacesBelow(s, hem + (kWaist - hem) * 0.45f, 0.004f);
+    return s;
 }
 
 Mesh Waistband(const BodyMetrics& m, const Color& c, float ease = 0.016f) {
@@ -87,7 +89,7 @@ PartList Skirt(std::string_view shape, const Paint& p, const BodyMetrics& m) {
     const float ankle = -0.04f - m.legUpper - m.legLower;  // hips-bone height of the ankles
     const float knee = -0.04f - m.legUpper;
     if (shape == "pleated_skirt") {
-        Mesh s = SkirtShell(m, knee + 0.02f, 0.12f, 20, 0.07f, p);
+        Mesh s = SkirtShell(m, knee + 0.02f, 0.12f, 14, 0.08f, p);
         s.Append(Waistband(m, p.trim));
         return WithTop(std::move(s), Camisole(m, p.trim));
     }
@@ -138,7 +140,7 @@ PartList Skirt(std::string_view shape, const Paint& p, const BodyMetrics& m) {
             const float out = 0.2f - static_cast<float>(layer) * 0.025f;
             Mesh tulle = Loft(std::vector<Ring>{{y - 0.05f, hip.rx + out, hip.rz + out, 0.0f, 0.0f, 0.1f},
                                                 {y, hip.rx + 0.01f, hip.rz + 0.01f, 0.0f, 0.0f, 0.0f}},
-                              layer % 2 ? p.trim : p.main, {.segments = 66, .waves = 22});
+                              layer % 2 ? p.trim : p.main, {.segments = 48, .waves = 16});
             AddBackfaces(tulle, 0.003f, 0.85f);
             s.Append(tulle);
         }
@@ -160,6 +162,7 @@ PartList Skirt(std::string_view shape, const Paint& p, const BodyMetrics& m) {
             rings.push_back(r);
         }
         Mesh s = Shell(Loft(rings, p.main, {.segments = 28}), p, 0.1f);
+        BackfacesBelow(s, hem * 0.7f, 0.004f);
         Mesh belt = Waistband(m, p.trim);
         belt.Append(RoundedBox(glm::vec3(0.04f, 0.03f, 0.012f), 0.004f, p.accent, 2),
                     Tr(glm::vec3(0.0f, kWaist - 0.01f, PelvisRing(m, kWaist, 0.02f).rz + 0.006f)));

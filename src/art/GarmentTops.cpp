@@ -16,7 +16,7 @@ Ring BodyRing(const BodyMetrics& m, float y, float ease) {
 
 Mesh Bodice(const BodyMetrics& m, float y0, float y1, float ease, const Paint& paint, int segments) {
     std::vector<Ring> rings;
-    const int steps = 7;
+    const int steps = 5;
     for (int i = 0; i <= steps; ++i) {
         const float y = y0 + (y1 - y0) * static_cast<float>(i) / static_cast<float>(steps);
         rings.push_back(BodyRing(m, y, ease));
@@ -30,7 +30,7 @@ namespace {
 Mesh FullTop(const BodyMetrics& m, float y0, float ease, const Paint& paint, float flare = 0.0f) {
     const float t = m.torso;
     std::vector<Ring> rings;
-    const float ys[] = {0.0f, 0.12f, 0.3f, 0.5f, 0.65f, 0.8f, 0.9f, 0.97f};
+    const float ys[] = {0.0f, 0.3f, 0.55f, 0.8f, 0.92f};
     for (float f : ys) {
         const float y = y0 + (t * 0.97f - y0) * f;
         Ring r = BodyRing(m, y, ease);
