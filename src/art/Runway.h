@@ -30,8 +30,29 @@ struct RunwayStyle {
 };
 
 // One bulb of the lights along a catwalk's lips, centred on the origin. Hundreds line the
-// runway and each is a few pixels across: a low sphere, unlit, reads as a round glow.
+// runway and each is a few pixels across, seen from above: a flat hexagon facing up, unlit,
+// reads as a round glow.
 engine::Mesh EdgeBulb(const Color& color);
+// A round light of `radius` as a flat hexagon facing +Y, or (`upright`) facing +Z.
+engine::Mesh FlatLight(float radius, const Color& color, bool upright = false);
+// A flat five-pointed star `outer` in radius facing +Z (both ways when asked): a glow or a
+// painted star shows only its outline.
+engine::Mesh FlatStar(float outer, const Color& color, bool twoSided = false);
+
+// The faces of an axis-aligned box centred on the origin that a camera can see, as BoxFace
+// bits: a deck's ends meet the next piece and its underside faces the ground.
+enum BoxFace : unsigned {
+    kFaceTop = 1u, kFaceBottom = 2u, kFaceLeft = 4u, kFaceRight = 8u, kFaceFront = 16u, kFaceBack = 32u,
+    kFaceSides = kFaceLeft | kFaceRight,
+};
+engine::Mesh BoxFaces(const glm::vec3& size, const Color& color, unsigned faces);
+
+// A catwalk's deck, lips, skirt, edge bulbs and (when asked) centre line over `length` units
+// from z0 towards -Z, `width` wide, the deck's top at y = `top`. The ends are left open (a
+// deck meets the next piece or a stage there) unless named in `closedEnds` (kFaceFront for
+// the end at z0, kFaceBack for the other): a deck wider than the runway shows its end.
+void CatwalkDeck(SceneryModel& out, float z0, float length, float width, float top, const RunwayStyle& style,
+                 float skirtDepth = 1.1f, bool centreLine = true, unsigned closedEnds = 0u);
 
 // One catwalk segment with edge lights, and the station arch across it halfway along
 // (at local z = -kPlatformLength / 2): pillars and a crown with a round holder for the slot

@@ -16,32 +16,13 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// Deck, lips, centre line, skirt and bulbs over z0 .. z0 - length (the segments' look).
-void Deck(SceneryModel& out, float z0, float length, float width, const RunwayStyle& s, bool centreLine) {
-    const float zc = z0 - length * 0.5f;
-    engine::Mesh& m = out.body;
-    m.Append(RoundedBox(glm::vec3(width, 0.3f, length), 0.05f, s.deck, 1), Tr(glm::vec3(0.0f, -0.15f, zc)));
-    m.Append(Box(glm::vec3(width - 0.25f, 1.1f, length), s.side), Tr(glm::vec3(0.0f, -0.85f, zc)));
-    const engine::Mesh bulb = EdgeBulb(s.lights);
-    for (float sx : {1.0f, -1.0f}) {
-        m.Append(RoundedBox(glm::vec3(0.14f, 0.1f, length), 0.03f, s.trim, 1),
-                 Tr(glm::vec3(sx * (width * 0.5f - 0.07f), 0.03f, zc)));
-        m.Append(Box(glm::vec3(0.04f, 0.3f, length), Darken(s.trim, 0.15f)),
-                 Tr(glm::vec3(sx * (width * 0.5f + 0.005f), -0.15f, zc)));
-        for (float z = z0 - 0.5f; z > z0 - length; z -= 1.0f)
-            out.glow.Append(bulb, Tr(glm::vec3(sx * (width * 0.5f - 0.07f), 0.09f, z)));
-    }
-    if (centreLine)
-        m.Append(Box(glm::vec3(0.07f, 0.006f, length), Lighten(s.trim, 0.35f)), Tr(glm::vec3(0.0f, 0.003f, zc)));
-}
-
 }  // namespace
 
 SceneryModel CatwalkStretch(float length, const RunwayStyle& style) {
     SceneryModel out;
     out.body.name = "catwalk_stretch";
     out.glow.name = "catwalk_stretch_lights";
-    if (length > 0.0f) Deck(out, 0.0f, length, kRunwayWidth, style, true);
+    if (length > 0.0f) CatwalkDeck(out, 0.0f, length, kRunwayWidth, 0.0f, style);
     return out;
 }
 
@@ -52,27 +33,33 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
     if (length <= 0.0f) return out;
     // The pad ends in a half disc, so the runway seems to grow out of a round stage.
     const float w = kRunwayWidth + 0.8f, straight = std::fmax(length - w * 0.5f, 0.5f);
-    Deck(out, 0.0f, straight, w, s, false);
+    CatwalkDeck(out, 0.0f, straight, w, 0.0f, s, 1.1f, false, kFaceFront);  // wider than the runway it meets
     engine::Mesh& m = out.body;
     const float r = w * 0.5f, zc = -straight;
-    m.Append(Cylinder(r, r, 0.3f, s.deck, 24), Tr(glm::vec3(0.0f, -0.3f, zc)));
-    // The skirt hangs under the deck: its caps are never seen.
-    m.Append(Cylinder(r - 0.12f, r - 0.12f, 1.1f, s.side, 24, false), Tr(glm::vec3(0.0f, -1.4f, zc)));
-    m.Append(Torus(r - 0.07f, 0.06f, s.trim, 24, 3), Tr(glm::vec3(0.0f, 0.02f, zc)));
+    // The round end: its top and edge (the underside faces the ground), the skirt under it
+    // with no caps, and the lip round it.
+    std::vector<glm::vec2> disc;
+    for (int i = 0; i < 20; ++i) {
+        const float a = kPi * static_cast<float>(i) / 19.0f;
+        disc.emplace_back(r * std::cos(a), r * std::sin(a));
+    }
+    m.Append(Polygon(disc, s.deck), Tr(glm::vec3(0.0f, 0.0f, zc)) * Rot(-90.0f, glm::vec3(1, 0, 0)));
+    m.Append(Cylinder(r, r, 0.3f, s.deck, 20, false), Tr(glm::vec3(0.0f, -0.3f, zc)));
+    m.Append(Cylinder(r - 0.12f, r - 0.12f, 1.1f, s.side, 20, false), Tr(glm::vec3(0.0f, -1.4f, zc)));
+    m.Append(Torus(r - 0.07f, 0.06f, s.trim, 20, 3), Tr(glm::vec3(0.0f, 0.02f, zc)));
     const engine::Mesh bulb = EdgeBulb(s.lights);
     for (int i = 0; i <= 12; ++i) {
         const float a = kPi * static_cast<float>(i) / 12.0f;
         out.glow.Append(bulb, Tr(glm::vec3(std::cos(a) * (r - 0.07f), 0.09f, zc - std::sin(a) * (r - 0.07f))));
     }
     // A star painted in the middle of the round end: where the player waits.
-    m.Append(StarMesh(1.1f, Lighten(s.trim, 0.25f), 0.01f),
-             Tr(glm::vec3(0.0f, 0.006f, zc)) * Rot(-90.0f, glm::vec3(1, 0, 0)));
+    m.Append(FlatStar(0.55f, Lighten(s.trim, 0.25f)), Tr(glm::vec3(0.0f, 0.006f, zc)) * Rot(-90.0f, glm::vec3(1, 0, 0)));
 
     // Bunches of balloons on strings at the pad's front corners.
     const Color colours[] = {balloons, palette::White, Lighten(balloons, 0.45f), palette::Lemon, palette::Sky};
     for (float sx : {1.0f, -1.0f}) {
         const glm::vec3 anchor(sx * (w * 0.5f - 0.15f), 0.0f, -0.3f);
-        m.Append(Cylinder(0.1f, 0.14f, 0.16f, s.trim, 10), Tr(anchor));
+        m.Append(Cylinder(0.1f, 0.14f, 0.16f, s.trim, 8), Tr(anchor));
         for (int i = 0; i < 5; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / 5.0f + (sx > 0.0f ? 0.4f : 0.0f);
             const glm::vec3 top =
@@ -82,7 +69,7 @@ SceneryModel StartPad(float length, const RunwayStyle& s, const Color& balloons)
             const float thin[] = {0.008f};
             m.Append(Tube(string, thin, palette::White, 3));
             const Color c = colours[(i + (sx > 0.0f ? 2 : 0)) % 5];
-            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 7, 5), Tr(top));
+            m.Append(Ellipsoid(glm::vec3(0.2f, 0.24f, 0.2f), c, 7, 4), Tr(top));
             m.Append(Cone(0.035f, 0.05f, Darken(c, 0.1f), 5), Tr(top - glm::vec3(0.0f, 0.27f, 0.0f)));
         }
     }

@@ -170,10 +170,11 @@ engine::MeshHandle FinishLineArt() {
                 const art::Color colour = (r + c) % 2 ? art::palette::Ink : art::palette::White;
                 const glm::vec3 at((static_cast<float>(c) + 0.5f) * cell - width * 0.5f, 0.0f,
                                    (static_cast<float>(r) + 0.5f - static_cast<float>(rows) * 0.5f) * cell);
-                m.Append(art::Box(glm::vec3(cell, 0.02f, cell), colour), glm::translate(glm::mat4(1.0f), at));
+                // Two centimetres high: only the tops show.
+                m.Append(art::BoxFaces(glm::vec3(cell, 0.02f, cell), colour, art::kFaceTop), glm::translate(glm::mat4(1.0f), at));
             }
         for (float side : {-1.0f, 1.0f})
-            m.Append(art::Box(glm::vec3(width, 0.03f, 0.06f), art::palette::Gold),
+            m.Append(art::BoxFaces(glm::vec3(width, 0.03f, 0.06f), art::palette::Gold, art::kFaceTop | art::kFaceFront | art::kFaceBack),
                      glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.005f, side * (cell * rows * 0.5f + 0.03f))));
         return art::Share(std::move(m));
     }();
