@@ -50,7 +50,7 @@ Mesh Head(const BodyMetrics& m, const content::SkinLook& look) {
     // The head shows biggest of all (faces fill the judging close-up): round enough there, no more.
     Mesh head = Ellipsoid(HeadRadii(m), skin, 16, 10);
     // Features are a few pixels each except in the close-ups.
-    const DetailScope features(Detail() * 0.5f);
+    const DetailScope features(Detail() * 0.4f);
     head = Transformed(head, Tr(HeadCentre(m)));
     const glm::vec3 r = HeadRadii(m);
     const float s = m.headRadius / 0.235f;  // features scale with the head
@@ -151,7 +151,7 @@ PartList BuildBody(const content::SkinLook& look, const BodyMetrics& m) {
     const Color suit = Mix(look.baseTopColor, palette::White, 0.55f);
     parts.push_back({Bone::Head, Share(Head(m, look))});
     // The rest is under clothes, thin or small on screen: lower round counts.
-    const DetailScope rest(Detail() * 0.65f);
+    const DetailScope rest(Detail() * 0.55f);
     Mesh neck = Cylinder(0.042f, 0.04f, 0.12f, skin, 10, false);
     neck = Transformed(neck, Tr(glm::vec3(0.0f, -0.04f, 0.0f)));
     parts.push_back({Bone::Neck, Share(std::move(neck))});

@@ -40,7 +40,7 @@ std::vector<glm::vec2> Outline(std::string_view shape, float side) {
     } else if (shape == "oversized") {
         squircle(0.066f, 0.058f, 0.024f, 1, pts);
     } else if (shape == "cat_eye") {
-        ellipse(0.05f, 0.036f, 12, [](glm::vec2 p) {
+        ellipse(0.05f, 0.036f, 9, [](glm::vec2 p) {
             // The outer top corner sweeps up into a wing.
             const float wing = std::max(0.0f, p.x / 0.05f) * std::max(0.0f, p.y / 0.036f);
             return p + glm::vec2(0.012f, 0.022f) * wing * wing;

@@ -23,6 +23,8 @@ Mesh HandCover(float side, float ease, const Color& c, float thumbEase) {
 }  // namespace
 
 PartList Gloves(std::string_view shape, const Paint& p, const BodyMetrics& m) {
+    // A hand is a dozen pixels tall on a phone: gloves at a little over half the counts.
+    const DetailScope small(Detail() * 0.6f);
     PartList parts;
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.0f : -1.0f;

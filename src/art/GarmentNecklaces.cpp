@@ -58,6 +58,8 @@ Mesh Chain(const Drape& d, float radius, const Color& c) {
 }  // namespace
 
 PartList Necklace(std::string_view shape, const Paint& p, const BodyMetrics& m) {
+    // Beads, pearls and links are a pixel or two each: low round counts read the same.
+    const DetailScope small(Detail() * 0.6f);
     PartList parts;
     Mesh n;
     n.name = "necklace";
@@ -74,14 +76,14 @@ PartList Necklace(std::string_view shape, const Paint& p, const BodyMetrics& m) 
         return parts;
     }
     if (shape == "pearls") {
-        const Drape d = MakeDrape(m, 0.075f, 30);
+        const Drape d = MakeDrape(m, 0.075f, 24);
         const Mesh pearl = Sphere(0.0125f, p.main, 10, 7);
         for (const auto& q : d.points) n.Append(pearl, Tr(q));
     } else if (shape == "chain") {
-        const Drape d = MakeDrape(m, 0.09f, 40);
+        const Drape d = MakeDrape(m, 0.09f, 28);
         n.Append(Chain(d, 0.006f, p.main));
         const Mesh link = Torus(0.009f, 0.003f, p.main, 10, 4);
-        for (std::size_t i = 0; i < d.points.size(); i += 2) n.Append(link, Facing(d.points[i], d.outward[i]));
+        for (std::size_t i = 0; i < d.points.size(); i += 4) n.Append(link, Facing(d.points[i], d.outward[i]));
     } else if (shape == "pendant") {
         const Drape d = MakeDrape(m, 0.1f, 36);
         n.Append(Chain(d, 0.004f, p.trim));
@@ -101,7 +103,7 @@ PartList Necklace(std::string_view shape, const Paint& p, const BodyMetrics& m) 
         const Color colours[] = {p.main, p.trim, p.accent};
         for (std::size_t i = 0; i < d.points.size(); ++i) n.Append(Sphere(0.02f, colours[i % 3], 10, 7), Tr(d.points[i]));
     } else if (shape == "flower_lei") {
-        const Drape d = MakeDrape(m, 0.1f, 16);
+        const Drape d = MakeDrape(m, 0.1f, 12);
         for (std::size_t i = 0; i < d.points.size(); ++i)
             n.Append(Flower(0.06f, i % 2 ? p.trim : p.main, p.accent), Facing(d.points[i], d.outward[i]));
     } else {  // medal

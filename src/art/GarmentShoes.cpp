@@ -17,14 +17,23 @@ struct ShoeFrame {
     float width = 0.086f;
 };
 
+// Soles and uppers are ovals seen from above, lofted up a few rings: a shoe is a couple of
+// dozen pixels long, where an oval reads as well as a rounded box at a fraction of its triangles.
+constexpr int kShoeRound = 28;  // eight or so around at a shoe's detail
+
 Mesh Sole(const ShoeFrame& f, float height, const Color& c, float extra = 0.006f) {
-    Mesh s = RoundedBox(glm::vec3(f.width + extra, height, f.toeZ - f.heelZ + extra), std::min(0.03f, height * 0.45f), c, 2);
-    return Transformed(s, Tr(glm::vec3(0.0f, f.ground + height * 0.5f, (f.toeZ + f.heelZ) * 0.5f)));
+    const float rx = (f.width + extra) * 0.5f, rz = (f.toeZ - f.heelZ + extra) * 0.5f, dz = (f.toeZ + f.heelZ) * 0.5f;
+    const Ring rings[] = {{f.ground, rx, rz, dz}, {f.ground + height, rx, rz, dz}};
+    return Loft(rings, c, {.segments = kShoeRound, .capBottom = true, .capTop = true});
 }
 
 Mesh Upper(const ShoeFrame& f, float bottom, float height, const Color& c, float roundness = 0.03f) {
-    Mesh u = RoundedBox(glm::vec3(f.width, height, f.toeZ - f.heelZ), roundness, c, 2);
-    return Transformed(u, Tr(glm::vec3(0.0f, bottom + height * 0.5f, (f.toeZ + f.heelZ) * 0.5f)));
+    const float rx = f.width * 0.5f, rz = (f.toeZ - f.heelZ) * 0.5f, dz = (f.toeZ + f.heelZ) * 0.5f;
+    const float in = std::min(roundness, rx * 0.8f);
+    const Ring rings[] = {{bottom, rx, rz, dz},
+                          {bottom + height * 0.6f, rx * 0.98f, rz * 0.98f, dz},
+                          {bottom + height, rx - in * 0.6f, rz - in * 0.6f, dz - in * 0.2f}};
+    return Loft(rings, c, {.segments = kShoeRound, .capTop = true});
 }
 
 // A strap across the foot at depth z (a flattened half ring over the instep).
@@ -62,7 +71,7 @@ Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float
     } else if (shape == "boots") {
         shoe = painted(Upper(f, g + 0.012f, 0.07f, p.main, 0.03f));
         shoe.Append(Sole(f, 0.016f, Darken(p.main, 0.45f)));
-        shoe.Append(RoundedBox(glm::vec3(0.06f, 0.03f, 0.05f), 0.008f, Darken(p.main, 0.45f), 1), Tr(glm::vec3(0.0f, g - 0.006f, f.heelZ + 0.03f)));
+        shoe.Append(Box(glm::vec3(0.06f, 0.03f, 0.05f), Darken(p.main, 0.45f)), Tr(glm::vec3(0.0f, g - 0.006f, f.heelZ + 0.03f)));
     } else if (shape == "flats") {
         shoe = painted(Upper(f, g + 0.006f, 0.04f, p.main, 0.02f));
         shoe.Append(Sole(f, 0.008f, p.trim, 0.002f));
@@ -84,9 +93,9 @@ Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float
     } else if (shape == "loafers") {
         shoe = painted(Upper(f, g + 0.01f, 0.05f, p.main, 0.026f));
         shoe.Append(Sole(f, 0.012f, Darken(p.main, 0.4f)));
-        shoe.Append(RoundedBox(glm::vec3(f.width + 0.006f, 0.012f, 0.028f), 0.005f, p.trim, 1), Tr(glm::vec3(0.0f, g + 0.058f, 0.05f)));
+        shoe.Append(Box(glm::vec3(f.width + 0.006f, 0.012f, 0.028f), p.trim), Tr(glm::vec3(0.0f, g + 0.058f, 0.05f)));
         shoe.Append(Sphere(0.009f, p.accent, 5, 3), Tr(glm::vec3(0.0f, g + 0.066f, 0.05f)));
-        shoe.Append(RoundedBox(glm::vec3(0.055f, 0.02f, 0.04f), 0.006f, Darken(p.main, 0.4f), 1), Tr(glm::vec3(0.0f, g - 0.004f, f.heelZ + 0.022f)));
+        shoe.Append(Box(glm::vec3(0.055f, 0.02f, 0.04f), Darken(p.main, 0.4f)), Tr(glm::vec3(0.0f, g - 0.004f, f.heelZ + 0.022f)));
     } else {  // sneakers
         shoe = painted(Upper(f, g + 0.016f, 0.06f, p.main, 0.03f));
         shoe.Append(Sole(f, 0.024f, palette::White, 0.01f));
@@ -114,8 +123,8 @@ Mesh ShoeFor(std::string_view shape, const Paint& p, const BodyMetrics& m, float
 
 PartList Shoes(std::string_view shape, const Paint& p, const BodyMetrics& m) {
     // A shoe is a dozen or two pixels long even when the runner stands at the finish: half
-    // the round counts of the rest of the outfit.
-    const DetailScope detail(0.5f);
+    // the round counts of the rest of the outfit (and of less where the whole runner is less).
+    const DetailScope detail(Detail() * 0.5f);
     PartList parts;
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.0f : -1.0f;

@@ -50,8 +50,8 @@ BaseGarments BuildBaseGarments(const content::SkinLook& skin, const BodyMetrics&
     top.main = skin.baseTopColor;
     top.trim = Luma(top.main) > 0.55f ? Darken(top.main, 0.25f) : Lighten(top.main, 0.5f);
     top.accent = palette::White;
-    // The base clothes are mostly covered by picks, or small on screen: below the hair's detail.
-    const DetailScope plain(Detail() * 0.7f);
+    // The base clothes are mostly covered by picks, or small on screen: below a pick's detail.
+    const DetailScope plain(Detail() * 0.42f);
     base.top = slots::Top("tank_top", top, m);
 
     kit::Paint bottom = top;
@@ -64,7 +64,7 @@ BaseGarments BuildBaseGarments(const content::SkinLook& skin, const BodyMetrics&
     shoes.trim = palette::White;
     shoes.accent = Luma(shoes.main) > 0.7f ? palette::Pink : palette::White;
     {
-        const DetailScope small(Detail() * 0.6f / 0.7f);
+        const DetailScope small(Detail() * 0.6f / 0.42f);
         base.shoes = slots::Shoes("sneakers", shoes, m);
     }
 
@@ -74,7 +74,7 @@ BaseGarments BuildBaseGarments(const content::SkinLook& skin, const BodyMetrics&
     hair.colors = {skin.hairColor, Lighten(skin.hairColor, 0.25f), palette::Pink};
     hair.pattern = "solid";
     hair.label = skin.label + " hair";
-    const DetailScope full(Detail() / 0.7f);  // hair is the runner's outline: as round as the head
+    const DetailScope full(Detail() / 0.42f);  // hair is the runner's outline: as round as a picked one
     base.hair = BuildGarment(hair, m);
     return base;
 }
