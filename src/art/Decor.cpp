@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "art/Canvas.h"
+#include "art/DecorKit.h"
 #include "art/GarmentKit.h"
 #include "art/Primitives.h"
 #include "art/Props.h"
@@ -19,25 +20,9 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A tiny deterministic generator (the same numbers on every platform).
-struct Dice {
-    std::uint32_t state;
-    float Next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return static_cast<float>(state & 0xffffffu) / static_cast<float>(0x1000000);
-    }
-    float Range(float a, float b) { return a + (b - a) * Next(); }
-};
-
-float Var(int variant, int salt) {
-    Dice d{static_cast<std::uint32_t>(variant * 7919 + salt * 104729 + 1)};
-    d.Next();
-    return d.Next();
-}
-
-const Color kBright[] = {palette::Pink, palette::Lemon, palette::Mint, palette::Sky, palette::Lilac, palette::Peach};
+using decorkit::Dice;
+using decorkit::kBright;
+using decorkit::Var;
 
 void PalmTree(SceneryModel& out, const Color& c, int v) {
     const float h = 3.2f + 1.4f * Var(v, 1);

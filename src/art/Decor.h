@@ -16,6 +16,9 @@ namespace art {
 // so a row of them does not look stamped. Origin on the ground at the model's foot (floating
 // kinds are modelled at the height they float). An unknown kind gives an empty model.
 SceneryModel DecorModel(std::string_view kind, const Color& color, int variant = 0);
+// The same model as seen from down the runway (twenty units and more): the same size, colours
+// and place for the same variant, in a few dozen triangles. An unknown kind gives an empty model.
+SceneryModel DecorFarModel(std::string_view kind, const Color& color, int variant = 0);
 
 struct DecorPlacement {
     std::string kind;

@@ -87,11 +87,12 @@ const SceneryHandles& StartPadArt(const content::Color& balloons) {
     return it->second;
 }
 
-const SceneryHandles& DecorArt(std::string_view kind, const content::Color& color, int variant) {
+const SceneryHandles& DecorArt(std::string_view kind, const content::Color& color, int variant, bool far) {
     static std::map<std::string, SceneryHandles> cache;
-    const std::string key = std::string(kind) + "|" + Hex(color) + "|" + std::to_string(variant);
+    const std::string key = std::string(kind) + "|" + Hex(color) + "|" + std::to_string(variant) + (far ? "|far" : "");
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, Handles(art::DecorModel(kind, color, variant))).first;
+    if (it == cache.end())
+        it = cache.emplace(key, Handles(far ? art::DecorFarModel(kind, color, variant) : art::DecorModel(kind, color, variant))).first;
     return it->second;
 }
 
@@ -106,39 +107,51 @@ const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, 
     // the middle (over the catwalk) and the right side: the renderer culls whole meshes, and
     // the follow camera's narrow view leaves out what is beside and behind it.
     constexpr float kStretch = 8.0f, kFrom = -40.0f, kMiddle = 1.5f;
-    std::vector<std::array<art::SceneryModel, 3>> stretches;
-    const auto into = [&](const glm::vec3& at) -> art::SceneryModel& {
+    // Each piece comes close and far (index 0 and 1).
+    std::vector<std::array<std::array<art::SceneryModel, 2>, 3>> stretches;
+    const auto into = [&](const glm::vec3& at, int far) -> art::SceneryModel& {
         const std::size_t i = static_cast<std::size_t>(std::max(0.0f, std::floor((at.z - kFrom) / kStretch)));
         if (stretches.size() <= i) stretches.resize(i + 1);
-        return stretches[i][at.x < -kMiddle ? 0 : (at.x > kMiddle ? 2 : 1)];
+        return stretches[i][at.x < -kMiddle ? 0 : (at.x > kMiddle ? 2 : 1)][static_cast<std::size_t>(far)];
     };
     // The runners line up on a round pad before the first segment, under balloons in the
     // set-up's brightest colour.
     content::Color balloons = art::palette::Pink;
     for (const content::DecorLook& d : look.decor)
         if (art::Luma(d.color) > art::Luma(balloons) && art::Luma(d.color) < 0.9f) balloons = d.color;
-    const art::SceneryModel pad = art::StartPad(kStartPadLength, {}, balloons);
     const glm::mat4 padAt = glm::translate(glm::mat4(1.0f), -kPartArtOffset);
-    into(-kPartArtOffset).body.Append(pad.body, padAt);
-    into(-kPartArtOffset).glow.Append(pad.glow, padAt);
+    for (int far : {0, 1}) {
+        const art::DetailScope detail(far ? 0.5f : 1.0f);
+        const art::SceneryModel pad = art::StartPad(kStartPadLength, {}, balloons);
+        into(-kPartArtOffset, far).body.Append(pad.body, padAt);
+        into(-kPartArtOffset, far).glow.Append(pad.glow, padAt);
+    }
     for (const art::DecorPlacement& p : art::LayoutDecor(look, runwayLength, static_cast<std::uint32_t>(id) + 1u)) {
         // Three variants per kind keep the scenery varied while the models stay shared.
-        const SceneryHandles& model = DecorArt(p.kind, p.color, p.variant % 3);
         const glm::mat4 at = glm::translate(glm::mat4(1.0f), p.position) *
                              glm::mat4_cast(engine::QuatFromEuler(glm::vec3(0.0f, p.yawDegrees, 0.0f))) *
                              glm::scale(glm::mat4(1.0f), glm::vec3(p.scale));
-        art::SceneryModel& piece = into(p.position);
-        if (model.body) piece.body.Append(*model.body, at);
-        if (model.glow) piece.glow.Append(*model.glow, at);
+        for (int far : {0, 1}) {
+            const SceneryHandles& model = DecorArt(p.kind, p.color, p.variant % 3, far != 0);
+            art::SceneryModel& piece = into(p.position, far);
+            if (model.body) piece.body.Append(*model.body, at);
+            if (model.glow) piece.glow.Append(*model.glow, at);
+        }
     }
     static constexpr const char* kSides[] = {"left", "middle", "right"};
     for (std::size_t i = 0; i < stretches.size(); ++i)
         for (std::size_t side = 0; side < 3; ++side) {
-            art::SceneryModel& piece = stretches[i][side];
-            piece.body.name = "decor_" + std::to_string(i) + "_" + kSides[side];
-            piece.glow.name = "decor_lights_" + std::to_string(i) + "_" + kSides[side];
-            SceneryHandles h = Handles(std::move(piece));
-            if (h.body || h.glow) slot->pieces.push_back(std::move(h));
+            std::array<SceneryHandles, 2> h;
+            for (std::size_t far = 0; far < 2; ++far) {
+                art::SceneryModel& piece = stretches[i][side][far];
+                const std::string suffix = std::to_string(i) + "_" + kSides[side] + (far ? "_far" : "");
+                piece.body.name = "decor_" + suffix;
+                piece.glow.name = "decor_lights_" + suffix;
+                h[far] = Handles(std::move(piece));
+            }
+            if (!h[0].body && !h[0].glow) continue;
+            slot->pieces.push_back(std::move(h[0]));
+            slot->farPieces.push_back(std::move(h[1]));
         }
     return *slot;
 }

@@ -48,12 +48,15 @@ const SceneryHandles& PlatformPartArt();
 const SceneryHandles& EndPlatformArt();
 const SceneryHandles& CatwalkStretchArt(float length);
 const SceneryHandles& StartPadArt(const content::Color& balloons);
-const SceneryHandles& DecorArt(std::string_view kind, const content::Color& color, int variant);
+// A decor kind's model, close or as seen from down the runway (`far`).
+const SceneryHandles& DecorArt(std::string_view kind, const content::Color& color, int variant, bool far = false);
 // An environment's whole scenery along a runway of `runwayLength` (its start pad included),
 // merged into a few pieces by stretch of the runway: static scenery costs a handful of
-// renderers, and the pieces out of view are still culled.
+// renderers, and the pieces out of view are still culled. Each piece comes twice: close, and
+// in far models (farPieces[i] stands where pieces[i] does) for when the cameras are away.
 struct EnvironmentArt {
     std::vector<SceneryHandles> pieces;
+    std::vector<SceneryHandles> farPieces;
 };
 const EnvironmentArt& EnvironmentDecorArt(const content::EnvironmentLook& look, int id, float runwayLength);
 // The ground under an environment, tiled in `color`, at y = kGroundY.

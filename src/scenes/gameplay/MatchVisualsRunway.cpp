@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/camera/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/SpriteRenderer.h"
@@ -60,6 +61,42 @@ float LongestRunway() {
     return static_cast<float>(stations) * art::kPlatformLength + 16.0f;
 }
 
+// Shows each piece of an environment's scenery close or far by its distance from the camera,
+// and none past the finish: the scenery is laid out for the longest runway, and what lies
+// well beyond this match's stage would only cost triangles behind its backdrop.
+class DecorDetail : public engine::Component {
+public:
+    struct Piece {
+        engine::Ref<engine::GameObject> close, far;
+        glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in the decor's space
+    };
+    std::vector<Piece> pieces;
+
+    void LateUpdate() override {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return;
+        if (!end_) {
+            if (engine::GameObject* end = gameObject().scene().Find("endPlatform")) end_ = *end;
+        }
+        const glm::mat4 toLocal = glm::inverse(transform().localToWorldMatrix());
+        const glm::vec3 eye = glm::vec3(toLocal * glm::vec4(camera->transform().position(), 1.0f));
+        const float lastZ = end_ ? glm::vec3(toLocal * glm::vec4(end_->transform().position(), 1.0f)).z + kPastFinish : 1e30f;
+        for (Piece& p : pieces) {
+            const bool shown = p.lo.z < lastZ;
+            const bool close = shown && glm::distance(glm::clamp(eye, p.lo, p.hi), eye) < kCloseWithin;
+            if (p.close && p.close->activeSelf() != close) p.close->SetActive(close);
+            if (p.far && p.far->activeSelf() != (shown && !close)) p.far->SetActive(shown && !close);
+        }
+    }
+
+private:
+    // Past this distance a prop is a few dozen pixels tall, and its far model looks the same.
+    static constexpr float kCloseWithin = 20.0f;
+    // Enough scenery past the stage's origin that the world goes on behind the judges.
+    static constexpr float kPastFinish = 30.0f;
+    engine::Ref<engine::GameObject> end_;
+};
+
 // Dresses an environment set-up the first time it is shown (the match shows one of them),
 // and on its first frame, when the scene's sun exists, makes that the set-up's light: tinted
 // by its sky, with an ambient term by its fog, from above and a little from the front, so
@@ -93,8 +130,24 @@ private:
     void Build(const EnviromentElement& element) {
         engine::GameObject& decor = gameObject().scene().CreateGameObject("decor", &transform());
         const visuals::EnvironmentArt& art = visuals::EnvironmentDecorArt(element.look, element.id, LongestRunway());
-        for (std::size_t i = 0; i < art.pieces.size(); ++i)
-            AddScenery(decor, "stretch" + std::to_string(i), art.pieces[i]);
+        auto& detail = decor.AddComponent<DecorDetail>();
+        for (std::size_t i = 0; i < art.pieces.size(); ++i) {
+            DecorDetail::Piece piece;
+            piece.lo = glm::vec3(1e30f);
+            piece.hi = glm::vec3(-1e30f);
+            for (const visuals::SceneryHandles* h : {&art.pieces[i], &art.farPieces[i]})
+                for (const engine::MeshHandle& m : {h->body, h->glow})
+                    if (m) {
+                        piece.lo = glm::min(piece.lo, m->boundsMin());
+                        piece.hi = glm::max(piece.hi, m->boundsMax());
+                    }
+            engine::GameObject& stretch = gameObject().scene().CreateGameObject("stretch" + std::to_string(i), &decor.transform());
+            piece.close = AddScenery(stretch, "close", art.pieces[i]);
+            piece.far = AddScenery(stretch, "far", art.farPieces[i]);
+            // Far until the first frame places the camera: the cheap models are the ones up first.
+            piece.close->SetActive(false);
+            detail.pieces.push_back(piece);
+        }
     }
 
     bool built_ = false;
