@@ -90,3 +90,63 @@ TEST(ArtDecor, EveryKindHasAModelAndTheLayoutIsSteady) {
     tooMany.decor.push_back({"tree", palette::Grass, -3});
     EXPECT_EQ(LayoutDecor(tooMany, 30.0f, 1).size(), 64u) << "counts are clamped to the content's limit";
 }
+
+TEST(ArtRunway, BoxFacesKeepOnlyTheFacesAskedFor) {
+    struct Case {
+        unsigned faces;
+        std::size_t triangles;
+        glm::vec3 normal;  // every kept face's, when one face is asked for
+    };
+    const Case cases[] = {
+        {kFaceTop, 2, {0, 1, 0}},      {kFaceBottom, 2, {0, -1, 0}}, {kFaceLeft, 2, {-1, 0, 0}},
+        {kFaceRight, 2, {1, 0, 0}},    {kFaceFront, 2, {0, 0, 1}},   {kFaceBack, 2, {0, 0, -1}},
+        {kFaceTop | kFaceSides, 6, {}}, {0u, 0, {}},                 {~0u, 12, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faces);
+        const engine::Mesh m = BoxFaces(glm::vec3(2.0f, 1.0f, 3.0f), palette::Mint, c.faces);
+        ASSERT_EQ(m.indices.size() / 3, c.triangles);
+        EXPECT_TRUE(MeshIsValid(m));
+        EXPECT_GE(arttest::WindingAgreement(m), 0.999f);
+        if (c.normal != glm::vec3(0.0f)) {
+            for (const auto& v : m.vertices) EXPECT_EQ(v.normal, c.normal);
+        }
+    }
+    // A bulb lies flat and shows from above; an upright light faces the runners.
+    for (const auto& v : EdgeBulb(palette::Lemon).vertices) EXPECT_NEAR(v.normal.y, 1.0f, 1e-5f);
+    for (const auto& v : FlatLight(0.1f, palette::Lemon, true).vertices) EXPECT_NEAR(v.normal.z, 1.0f, 1e-5f);
+}
+
+// The far models stand in for the close ones as the camera comes near: the same place and
+// about the same size, for a fraction of the triangles.
+TEST(ArtDecor, FarModelsAreCheapAndTheSizeOfTheCloseOnes) {
+    const auto tris = [](const SceneryModel& m) { return (m.body.indices.size() + m.glow.indices.size()) / 3; };
+    const auto bounds = [](const SceneryModel& m, glm::vec3& lo, glm::vec3& hi) {
+        lo = glm::vec3(1e30f);
+        hi = glm::vec3(-1e30f);
+        for (const engine::Mesh* p : {&m.body, &m.glow})
+            if (!p->indices.empty()) {
+                lo = glm::min(lo, p->boundsMin());
+                hi = glm::max(hi, p->boundsMax());
+            }
+    };
+    for (std::string_view kind : content::kDecorKinds)
+        for (int variant : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(kind) + " " + std::to_string(variant));
+            const SceneryModel close = DecorModel(kind, palette::Mint, variant), far = DecorFarModel(kind, palette::Mint, variant);
+            EXPECT_TRUE(MeshIsValid(far.body));
+            EXPECT_TRUE(MeshIsValid(far.glow));
+            EXPECT_GE(arttest::WindingAgreement(far.body), 0.95f);
+            // A skyline block is boxes and flat panes close up already: its far model is the same.
+            if (kind != "skyline") {
+                EXPECT_LE(tris(far), std::max<std::size_t>(tris(close) / 2, 190));
+            }
+            EXPECT_GT(tris(far), 0u);
+            glm::vec3 clo, chi, flo, fhi;
+            bounds(close, clo, chi);
+            bounds(far, flo, fhi);
+            EXPECT_LT(glm::length((clo + chi) - (flo + fhi)) * 0.5f, 0.35f) << "the far model stands where the close one does";
+            EXPECT_NEAR(fhi.y - flo.y, chi.y - clo.y, 0.25f * (chi.y - clo.y) + 0.1f) << "and is as tall";
+        }
+    EXPECT_TRUE(DecorFarModel("volcano", palette::Mint).body.indices.empty());
+}

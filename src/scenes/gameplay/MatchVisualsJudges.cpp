@@ -2,6 +2,7 @@
 // clip), facing the runners, nodding and looking about while they wait. The rules never
 // address them, so each is baked in one pose, with only the head moving.
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "art/Primitives.h"
 #include "art/Runway.h"
 #include "platform/Scene.h"
+#include "platform/camera/Camera.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/MeshRenderer.h"
@@ -23,13 +25,14 @@ namespace dressup::gameplay::visuals {
 namespace {
 
 constexpr int kJudges = 3;
-constexpr float kJudgeDetail = 0.5f;
+constexpr float kJudgeDetail = 0.3f;
 
 // A judge baked in the seated pose: everything below the neck in one mesh, the head (with
 // its hair) in another, modelled in the head bone's space so it can nod.
 struct JudgeAsset {
     engine::MeshHandle body;
     engine::MeshHandle head;
+    engine::MeshHandle far;  // the whole judge as seen from down the runway
     glm::vec3 headAt{0.0f};
     glm::quat headRest{1.0f, 0.0f, 0.0f, 0.0f};
 };
@@ -74,17 +77,41 @@ const JudgeAsset& JudgeArt(int index) {
         const glm::mat4& h = bones[static_cast<std::size_t>(art::Index(art::Bone::Head))];
         slot->headAt = glm::vec3(h[3]);
         slot->headRest = glm::quat_cast(glm::mat3(h));
+        // From down the runway a judge is a dozen pixels tall: a head of hair with a face in
+        // front, on a body in the top's colour, each the size of the close model's.
+        const glm::vec3 headLo = slot->head->boundsMin(), headHi = slot->head->boundsMax();
+        const glm::vec3 bodyLo = slot->body->boundsMin(), bodyHi = slot->body->boundsMax();
+        engine::Mesh far;
+        far.name = "judge_far";
+        const glm::vec3 headSize = headHi - headLo, headMid = (headLo + headHi) * 0.5f;
+        far.Append(art::Ellipsoid(headSize * 0.5f, look.hairColor, 6, 4), h * glm::translate(glm::mat4(1.0f), headMid));
+        far.Append(art::Ellipsoid(glm::vec3(0.36f, 0.4f, 0.3f) * headSize.x, look.skinTone, 6, 4),
+                   h * glm::translate(glm::mat4(1.0f), headMid + glm::vec3(0.0f, -0.05f * headSize.y, 0.3f * headSize.z)));
+        const glm::vec3 bodySize = bodyHi - bodyLo;
+        far.Append(art::Box(glm::vec3(bodySize.x * 0.6f, bodySize.y * 0.8f, bodySize.z * 0.6f), look.baseTopColor),
+                   glm::translate(glm::mat4(1.0f), (bodyLo + bodyHi) * 0.5f));
+        slot->far = art::Share(std::move(far));
     }
     return *slot;
 }
 
-// The judges nod and look about at their own pace while they wait.
+// The judges nod and look about at their own pace while they wait; from down the runway they
+// are their far figures, still.
 class JudgesBob : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> heads;
     std::vector<glm::quat> rest;
+    std::vector<engine::Ref<engine::GameObject>> close, far;
 
     void Update() override {
+        if (const engine::Camera* camera = engine::Camera::main()) {
+            const bool near = glm::distance(camera->transform().position(), transform().position()) < kCloseWithin;
+            for (auto& c : close)
+                if (c && c->activeSelf() != near) c->SetActive(near);
+            for (auto& f : far)
+                if (f && f->activeSelf() == near) f->SetActive(!near);
+            if (!near) return;
+        }
         using art::posekit::Wave;
         for (std::size_t i = 0; i < heads.size(); ++i) {
             if (!heads[i]) continue;
@@ -94,6 +121,10 @@ public:
                 rest[i] * engine::QuatFromEuler(glm::vec3(4.0f * nod, 12.0f * sway, -4.0f * sway)));
         }
     }
+
+private:
+    // Nearer than this, at the finish, the judges' faces and hair read.
+    static constexpr float kCloseWithin = 30.0f;
 };
 
 }  // namespace
@@ -107,8 +138,13 @@ void AddJudges(engine::GameObject& endPlatform, const glm::vec3& artOffset) {
         engine::GameObject& judge = scene.CreateGameObject("judge" + std::to_string(i), &row.transform());
         // On the chair at the seat point (the seated clip sits down onto it), facing the runway.
         judge.transform().setLocalPosition(art::JudgeSeat(i) + artOffset);
-        judge.AddComponent<engine::MeshRenderer>(art.body);
-        engine::GameObject& head = scene.CreateGameObject("head", &judge.transform());
+        engine::GameObject& close = scene.CreateGameObject("close", &judge.transform());
+        close.AddComponent<engine::MeshRenderer>(art.body);
+        engine::GameObject& far = scene.CreateGameObject("far", &judge.transform());
+        far.AddComponent<engine::MeshRenderer>(art.far);
+        bob.close.emplace_back(close);
+        bob.far.emplace_back(far);
+        engine::GameObject& head = scene.CreateGameObject("head", &close.transform());
         head.transform().setLocalPosition(art.headAt);
         head.transform().setLocalRotation(art.headRest);
         head.AddComponent<engine::MeshRenderer>(art.head);
