@@ -59,15 +59,11 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
     const ViewBasis b = Basis(camera.yawDegrees, camera.pitchDegrees);
     const float scale = static_cast<float>(H) / std::max(camera.viewHeight, 1e-4f);
     const std::size_t count = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
-    // Buffers reused from one picture to the next (pictures are drawn one after another on the
-    // main loop), so a batch of pictures does not fault in fresh pages every time.
-    static std::vector<float> depth, rowMax;
-    static std::vector<glm::vec3> color, normals;
-    static std::vector<int> ids;
-    depth.assign(count, std::numeric_limits<float>::max());
-    color.assign(count, glm::vec3(0.0f));
-    ids.assign(count, -1);
-    normals.resize(count);
+    // The picture's own buffers (36 bytes a supersampled pixel, ~9 MiB at 500x500): freed when
+    // it is done, since the game draws a handful of pictures a level and then none for minutes.
+    std::vector<float> depth(count, std::numeric_limits<float>::max()), rowMax;
+    std::vector<glm::vec3> color(count, glm::vec3(0.0f)), normals(count);
+    std::vector<int> ids(count, -1);
     const glm::vec3 light = glm::normalize(style.lightDirection);
     const glm::vec3 toCamera = -b.forward;
     const glm::vec3 halfway = glm::normalize(light + toCamera);
