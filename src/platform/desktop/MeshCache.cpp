@@ -163,6 +163,7 @@ const GpuMesh* MeshCache::Get(const MeshHandle& mesh, long long frame) {
     whole.radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f;
     whole.lod[0] = whole.lod[1] = whole.lod[2] = {0, static_cast<std::uint32_t>(mesh->indices.size())};
     e.parts.assign(1, whole);
+    e.cells = LodCells{};
     e.refined = mesh->indices.size() / 3 < kLodAbove;  // nothing to gain for small meshes
     if (!e.refined) refineQueue_.push_back(mesh);
     e.indexCount = static_cast<GLsizei>(mesh->indices.size());
@@ -187,6 +188,7 @@ int MeshCache::Refine(double budgetSeconds) {
         PreparedMesh prepared = PrepareMesh(*mesh);
         Upload(e, prepared.vertices, prepared.indices);
         e.parts = std::move(prepared.parts);
+        e.cells = prepared.cells;
         e.refined = true;
         ++done;
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;

@@ -36,6 +36,7 @@ struct GpuMesh {
     int winding = 0;
     // Spatial parts with their levels of detail (one part for most meshes; see MeshLod.h).
     std::vector<MeshPart> parts;
+    LodCells cells{};      // the grid cell of each level (0: the full detail only)
     bool refined = false;  // parts and levels made (or not worth making)
 };
 

@@ -60,36 +60,46 @@ int Facing(const glm::vec3& n, bool coarse) {
     return axis * 2 + (n[axis] >= 0.0f ? 1 : 0);
 }
 
-// The triangles `tris` (indices of triangles of `m`) with their vertices merged per cell of
-// size `cell`; new vertices go to `out.vertices`, triangles to `out.indices`.
-void Cluster(const Mesh& m, const std::vector<std::uint32_t>& tris, const glm::vec3& origin, float cell, bool coarse,
-             PreparedMesh& out) {
+// Merges the vertices of `m` per cell of size `cell` (a grid from `origin`): appends the
+// merged vertices to `out` and returns, for every source vertex, its merged one.
+std::vector<std::uint32_t> Cluster(const Mesh& m, const glm::vec3& origin, float cell, bool coarse,
+                                   std::vector<Vertex>& out) {
     struct Acc {
         glm::vec3 pos{0.0f}, normal{0.0f};
         glm::vec4 color{0.0f};
         glm::vec2 uv{0.0f};
         float n = 0.0f;
-        std::uint32_t index = 0;
     };
-    std::unordered_map<std::uint64_t, std::uint32_t> cells;  // key -> accumulator
+    // A cell, the way its vertices face and their colour: vertices merge only within one.
+    struct Key {
+        glm::ivec3 cell;
+        std::uint32_t look;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::uint64_t h = static_cast<std::uint32_t>(k.cell.x) * 0x9E3779B97F4A7C15ull;
+            h ^= (static_cast<std::uint32_t>(k.cell.y) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
+            h ^= (static_cast<std::uint32_t>(k.cell.z) + 0x85EBCA77C2B2AE63ull + (h << 6) + (h >> 2));
+            h ^= (k.look + 0x27D4EB2F165667C5ull + (h << 6) + (h >> 2));
+            return static_cast<std::size_t>(h);
+        }
+    };
+    std::unordered_map<Key, std::uint32_t, KeyHash> cells;  // key -> accumulator
+    cells.reserve(m.vertices.size());
     std::vector<Acc> accs;
-    std::unordered_map<std::uint32_t, std::uint32_t> remap;  // source vertex -> accumulator
+    std::vector<std::uint32_t> remap(m.vertices.size());
     const float inv = 1.0f / cell;
     const auto keyOf = [&](const Vertex& v) {
-        const glm::ivec3 c = glm::ivec3(glm::floor((v.position - origin) * inv));
         // Facing and colour take part, so a thin shell keeps both faces and an eye stays dark.
-        const int nb = Facing(v.normal, coarse);
-        const auto q = [](float x) { return static_cast<std::uint64_t>(std::clamp(static_cast<int>(x * 7.0f + 0.5f), 0, 7)); };
-        std::uint64_t k = static_cast<std::uint64_t>(c.x & 0xfff) | (static_cast<std::uint64_t>(c.y & 0xfff) << 12) |
-                          (static_cast<std::uint64_t>(c.z & 0xfff) << 24) | (static_cast<std::uint64_t>(nb) << 36) |
-                          (q(v.color.x) << 41) | (q(v.color.y) << 44) | (q(v.color.z) << 47) | (q(v.color.w) << 50);
-        return k;
+        const auto q = [](float x) { return static_cast<std::uint32_t>(std::clamp(static_cast<int>(x * 7.0f + 0.5f), 0, 7)); };
+        return Key{glm::ivec3(glm::floor((v.position - origin) * inv)),
+                   static_cast<std::uint32_t>(Facing(v.normal, coarse)) | (q(v.color.x) << 5) | (q(v.color.y) << 8) |
+                       (q(v.color.z) << 11) | (q(v.color.w) << 14)};
     };
-    const auto accFor = [&](std::uint32_t vi) {
-        if (auto it = remap.find(vi); it != remap.end()) return it->second;
+    for (std::size_t vi = 0; vi < m.vertices.size(); ++vi) {
         const Vertex& v = m.vertices[vi];
-        const std::uint64_t k = keyOf(v);
-        auto [it, fresh] = cells.emplace(k, static_cast<std::uint32_t>(accs.size()));
+        auto [it, fresh] = cells.emplace(keyOf(v), static_cast<std::uint32_t>(accs.size()));
         if (fresh) accs.emplace_back();
         Acc& a = accs[it->second];
         a.pos += v.position;
@@ -97,29 +107,20 @@ void Cluster(const Mesh& m, const std::vector<std::uint32_t>& tris, const glm::v
         a.color += v.color;
         a.uv += v.uv;
         a.n += 1.0f;
-        remap.emplace(vi, it->second);
-        return it->second;
-    };
-    std::vector<std::uint32_t> local;
-    local.reserve(tris.size() * 3);
-    for (std::uint32_t t : tris) {
-        const std::uint32_t a = accFor(m.indices[t * 3]), b = accFor(m.indices[t * 3 + 1]), c = accFor(m.indices[t * 3 + 2]);
-        if (a == b || b == c || a == c) continue;  // collapsed into a line or a point
-        local.push_back(a);
-        local.push_back(b);
-        local.push_back(c);
+        remap[vi] = it->second;
     }
-    const auto base = static_cast<std::uint32_t>(out.vertices.size());
-    for (Acc& a : accs) {
+    const auto base = static_cast<std::uint32_t>(out.size());
+    for (const Acc& a : accs) {
         Vertex v;
         v.position = a.pos / a.n;
         const float len = glm::length(a.normal);
         v.normal = len > 1e-6f ? a.normal / len : glm::vec3(0.0f, 1.0f, 0.0f);
         v.color = a.color / a.n;
         v.uv = a.uv / a.n;
-        out.vertices.push_back(v);
+        out.push_back(v);
     }
-    for (std::uint32_t i : local) out.indices.push_back(base + i);
+    for (std::uint32_t& r : remap) r += base;
+    return remap;
 }
 
 }  // namespace
@@ -127,7 +128,8 @@ void Cluster(const Mesh& m, const std::vector<std::uint32_t>& tris, const glm::v
 PreparedMesh PrepareMesh(const Mesh& mesh) {
     PreparedMesh out;
     out.vertices = mesh.vertices;
-    for (const std::vector<std::uint32_t>& tris : SplitParts(mesh)) {
+    const std::vector<std::vector<std::uint32_t>> split = SplitParts(mesh);
+    for (const std::vector<std::uint32_t>& tris : split) {
         MeshPart part;
         glm::vec3 lo(1e30f), hi(-1e30f);
         for (std::uint32_t t : tris)
@@ -143,26 +145,38 @@ PreparedMesh PrepareMesh(const Mesh& mesh) {
             for (int k = 0; k < 3; ++k) out.indices.push_back(mesh.indices[t * 3 + static_cast<std::size_t>(k)]);
         part.lod[0].indexCount = static_cast<std::uint32_t>(out.indices.size()) - part.lod[0].firstIndex;
         part.lod[1] = part.lod[2] = part.lod[0];
-        if (tris.size() >= kLodAbove && part.radius > 0.0f) {
-            // Cells of a tenth and a quarter of the part's radius: about two pixels at the
-            // sizes on screen where each level is chosen (ChooseLod).
-            const float cells[2] = {part.radius / 10.0f, part.radius / 4.0f};
-            for (int level = 1; level <= 2; ++level) {
-                const std::size_t before = out.indices.size(), verticesBefore = out.vertices.size();
-                Cluster(mesh, tris, lo, cells[level - 1], level == 2, out);
-                const std::uint32_t count = static_cast<std::uint32_t>(out.indices.size() - before);
-                const LodRange& finer = part.lod[static_cast<std::size_t>(level - 1)];
-                // Kept only when it saves a third of the finer level's triangles.
-                if (count > 0 && count * 3 <= finer.indexCount * 2) {
-                    part.lod[static_cast<std::size_t>(level)] = {static_cast<std::uint32_t>(before), count};
-                } else {
-                    out.indices.resize(before);
-                    out.vertices.resize(verticesBefore);
-                    part.lod[static_cast<std::size_t>(level)] = finer;
-                }
-            }
-        }
         out.parts.push_back(part);
+    }
+    const float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
+    if (mesh.indices.size() / 3 < kLodAbove || radius <= 0.0f) return out;
+    // Cells of a tenth and a quarter of the mesh's radius, one grid for all its parts.
+    const float cells[2] = {radius / 10.0f, radius / 4.0f};
+    std::size_t finerCount = mesh.indices.size();
+    for (int level = 1; level <= 2; ++level) {
+        const auto L = static_cast<std::size_t>(level);
+        const std::size_t indicesBefore = out.indices.size(), verticesBefore = out.vertices.size();
+        const std::vector<std::uint32_t> remap = Cluster(mesh, mesh.boundsMin(), cells[L - 1], level == 2, out.vertices);
+        for (std::size_t p = 0; p < split.size(); ++p) {
+            LodRange& range = out.parts[p].lod[L];
+            range.firstIndex = static_cast<std::uint32_t>(out.indices.size());
+            for (std::uint32_t t : split[p]) {
+                const std::uint32_t a = remap[mesh.indices[t * 3]], b = remap[mesh.indices[t * 3 + 1]],
+                                    c = remap[mesh.indices[t * 3 + 2]];
+                if (a == b || b == c || a == c) continue;  // collapsed into a line or a point
+                for (std::uint32_t i : {a, b, c}) out.indices.push_back(i);
+            }
+            range.indexCount = static_cast<std::uint32_t>(out.indices.size()) - range.firstIndex;
+        }
+        const std::size_t count = out.indices.size() - indicesBefore;
+        // Kept only when it saves a third of the finer level's triangles.
+        if (count > 0 && count * 3 <= finerCount * 2) {
+            out.cells[L] = cells[L - 1];
+            finerCount = count;
+        } else {
+            out.indices.resize(indicesBefore);
+            out.vertices.resize(verticesBefore);
+            for (MeshPart& part : out.parts) part.lod[L] = part.lod[L - 1];
+        }
     }
     return out;
 }

@@ -275,7 +275,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         const float depth = glm::dot(centre - view.position, view.forward);
         // A mesh smaller than a pixel on screen (a far flower, a judge's earring) would cost
         // its every vertex for nothing.
-        if (depth > radius && radius * pxPerUnitAtOne < depth * 0.6f) {
+        if (depth > radius && radius * pxPerUnitAtOne < depth * kCullPixels) {
             ++stats_.meshesCulled;
             continue;
         }
@@ -345,12 +345,15 @@ void SceneRenderer::Draw(RenderContext& ctx) {
             const float radius = part.radius * scale;
             const float depth = glm::dot(centre - view.position, view.forward);
             // A single-part mesh was culled whole already; parts of split meshes are culled here.
-            if (!onePart && (!frustum.Sphere(centre, radius) || (depth > radius && radius * pxPerUnitAtOne < depth * 0.6f))) {
+            if (!onePart &&
+                (!frustum.Sphere(centre, radius) || (depth > radius && radius * pxPerUnitAtOne < depth * kCullPixels))) {
                 flushRun();
                 continue;
             }
-            const float radiusPx = depth > radius ? radius * pxPerUnitAtOne / depth : 1e9f;
-            const LodRange& range = part.lod[static_cast<std::size_t>(ChooseLod(radiusPx))];
+            // The level whose cell is under a pixel or two at the part's nearest point.
+            const float nearest = depth - radius;
+            const int level = nearest > 0.0f ? ChooseLod(gpu.cells, scale * pxPerUnitAtOne / nearest) : 0;
+            const LodRange& range = part.lod[static_cast<std::size_t>(level)];
             if (runCount > 0 && runStart + runCount != range.firstIndex) flushRun();
             if (runCount == 0) runStart = range.firstIndex;
             runCount += range.indexCount;
