@@ -1,6 +1,6 @@
 // `dressup bench`: start-up, frame and memory figures of the real program.
 //
-//   dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--meshes N] [--json]
+//   dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--meshes N] [--cold] [--json]
 //       Opens the window (run it under Xvfb on a machine without a screen), loads the scene
 //       that `play` shows, draws N frames at the fixed step without waiting for vsync, and
 //       reports the time to the first drawn frame, the median and 95th-percentile frame
@@ -39,12 +39,14 @@ namespace dressup {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--meshes N] [--json]\n"
+    "usage: dressup bench window [--frames N] [--width W] [--height H] [--msaa N] [--scene NAME] [--meshes N] [--cold] [--json]\n"
     "       (--msaa -1, the default, is what play uses: 4 samples on a GPU, none on a software rasteriser)\n"
     "       dressup bench headless [--frames N] [--scene NAME] [--json]\n"
     "  window    draw N frames (default 300) in a window of W x H (default 540 x 960) and report the time\n"
     "            to the first drawn frame, median frame time, CPU per frame and peak memory\n"
-    "            (--meshes N also lists the N objects that drew the most triangles in the last frame)\n"
+    "            (--meshes N also lists the N objects that drew the most triangles in the last frame;\n"
+    "            --cold starts as on a first start: Mesa's on-disk shader cache is not used, so every\n"
+    "            shader the first frame needs is compiled then)\n"
     "  headless  step N frames of the same scene without a window\n";
 
 struct BenchArgs {
@@ -55,6 +57,7 @@ struct BenchArgs {
     int msaa = -1;  // automatic, as `play`
     std::string scene;
     bool json = false;
+    bool cold = false;  // without Mesa's shader cache, as the very first start on a machine
     int meshes = 0;  // list this many objects with the most triangles in the last frame
 };
 
@@ -104,6 +107,8 @@ bool Parse(const std::vector<std::string>& args, BenchArgs& b) {
             b.scene = *v;
         } else if (a == "--meshes") {
             if (!number("--meshes", 0, 100000, b.meshes)) return false;
+        } else if (a == "--cold") {
+            b.cold = true;
         } else if (a == "--json") {
             b.json = true;
         } else if (b.mode.empty() && (a == "window" || a == "headless")) {
@@ -184,8 +189,9 @@ void Report(const BenchArgs& b, const nlohmann::ordered_json& r) {
         return;
     }
     if (b.mode == "window") {
-        std::printf("bench window: scene %s, %dx%d, %d frames, %d samples, %s\n", r["scene"].get<std::string>().c_str(),
-                    b.width, b.height, b.frames, r["msaa"].get<int>(), r["gl"].get<std::string>().c_str());
+        std::printf("bench window: scene %s, %dx%d, %d frames, %d samples, %s, shader cache %s\n",
+                    r["scene"].get<std::string>().c_str(), b.width, b.height, b.frames, r["msaa"].get<int>(),
+                    r["gl"].get<std::string>().c_str(), r["shaderCache"].get<std::string>().c_str());
         std::printf("first frame: %.1f ms after process start (%.1f ms after the command started: window %.1f, "
                     "scene load %.1f, first step %.1f, first draw %.1f)\n",
                     r["firstFrameMsSinceProcessStart"].get<double>(), r["firstFrameMs"].get<double>(),
@@ -264,6 +270,8 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     d.msaa = b.msaa;
     d.dataDir = options.dataDir;
     d.audio = true;  // the sound output is part of start-up (silent without a device)
+    // Read by Mesa's drivers when the GL context is made; other drivers ignore it.
+    if (b.cold) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     std::string error;
     if (!frontend.Init(d, &error)) {
         std::fprintf(stderr, "dressup bench: %s\n", error.c_str());
@@ -306,6 +314,7 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     r["height"] = b.height;
     r["frames"] = b.frames;
     r["msaa"] = frontend.window().samples();
+    r["shaderCache"] = b.cold ? "off" : "as installed";
     r["gl"] = frontend.window().description();
     r["firstFrameMs"] = firstMs;
     r["firstFrameMsSinceProcessStart"] = firstSinceStart;
