@@ -26,9 +26,7 @@ enum class Pattern { Solid, Stripes, Dots, Sequins, Floral, Check };
 // "solid", "stripes", "dots", "sequins", "floral", "check" (the content's names); false when unknown.
 bool ParsePattern(std::string_view name, Pattern& out);
 std::string_view PatternName(Pattern p);
-// Paints `pattern` over the mesh: `base` everywhere and `second` in the pattern's marks.
-// `scale` is the pattern's period in scene units. Subdivides first so the marks stay crisp.
-void ApplyPattern(Mesh& mesh, Pattern pattern, const Color& base, const Color& second, float scale = 0.09f);
+// (Garments paint their patterns with kit::Paint::Apply, on their own vertices.)
 
 // Content hash of positions, normals, colours, uvs and indices: equal meshes, equal hashes.
 std::uint64_t MeshHash(const Mesh& mesh);

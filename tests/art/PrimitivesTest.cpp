@@ -9,6 +9,7 @@
 #include "art/ArtTestUtil.h"
 #include "art/Canvas.h"
 #include "art/Loft.h"
+#include "art/GarmentKit.h"
 #include "art/MeshOps.h"
 #include "art/Primitives.h"
 
@@ -150,7 +151,11 @@ TEST(ArtMeshOps, SubdivisionKeepsTheShapeAndPatternsPaintBothColours) {
         ASSERT_TRUE(ParsePattern(name, p));
         EXPECT_EQ(PatternName(p), name);
         Mesh m = Cylinder(0.15f, 0.15f, 0.5f, kC, 24, false);
-        ApplyPattern(m, p, palette::White, palette::Navy, 0.09f);
+        Subdivide(m, 0.03f, 3);  // vertices closer than the marks, as on a garment
+        const kit::Paint paint{.main = palette::White, .trim = palette::Navy, .pattern = p};
+        const std::size_t triangles = m.indices.size();
+        paint.Apply(m, 0.09f);
+        EXPECT_EQ(m.indices.size(), triangles) << "patterns colour vertices, they add no triangles";
         int white = 0, navy = 0;  // vertices nearer one colour or the other
         for (const auto& v : m.vertices) {
             const float toWhite = glm::length(glm::vec3(v.color) - glm::vec3(palette::White));
@@ -180,7 +185,7 @@ TEST(ArtMeshOps, BackfacesGiveOpenShellsAnInside) {
 TEST(ArtMeshOps, SameInputSameHash) {
     auto build = [] {
         Mesh m = Torus(1.0f, 0.2f, kC);
-        ApplyPattern(m, Pattern::Sequins, palette::Pink, palette::Gold);
+        kit::Paint{.main = palette::Pink, .trim = palette::Gold, .pattern = Pattern::Sequins}.Apply(m);
         return m;
     };
     EXPECT_EQ(MeshHash(build()), MeshHash(build()));
