@@ -114,17 +114,7 @@ void Cloud(SceneryModel& out, const Color& c, int v) {
 void NeonSign(SceneryModel& out, const Color& c, int v) {
     out.body.Append(Box(glm::vec3(2.2f, 1.4f, 0.15f), Rgb(0x1b1b2f)), Tr(glm::vec3(0.0f, 3.4f, 0.0f)));
     for (float sx : {-0.8f, 0.8f}) out.body.Append(Cylinder(0.06f, 0.06f, 2.8f, palette::Steel, 3, false), Tr(glm::vec3(sx, 0.0f, -0.1f)));
-    std::vector<glm::vec2> shape;
-    const int kind = v % 3;
-    if (kind == 0) {
-        for (const auto& p : HeartPoints(glm::vec2(0.0f), 1.0f, 12)) shape.emplace_back(p.x, -p.y);
-    } else if (kind == 1) {
-        for (const auto& p : StarPoints(glm::vec2(0.0f), 0.55f, 0.24f, 5)) shape.emplace_back(p.x, -p.y);
-    } else {
-        shape = {{-0.15f, 0.55f}, {0.25f, 0.55f}, {0.05f, 0.1f}, {0.3f, 0.1f}, {-0.2f, -0.55f}, {-0.02f, -0.05f}, {-0.3f, -0.05f}};
-    }
-    std::vector<glm::vec3> loop;
-    for (const auto& p : shape) loop.emplace_back(p.x, p.y + 3.4f, 0.1f);
+    const std::vector<glm::vec3> loop = decorkit::NeonOutline(v, 12);
     const float r[] = {0.06f};
     out.glow.Append(Tube(loop, r, c, 3, true));
 }
