@@ -84,13 +84,14 @@ void QuadBatch::Begin(const glm::mat4& viewProj, const glm::vec3& camPos, const 
 void QuadBatch::Add(GLuint texture, BlendMode blend, QuadProgram program, const glm::vec3 corners[4],
                     const glm::vec2 locals[4], const glm::vec4& uv, const glm::vec4& color, const glm::vec4& shape,
                     const QuadFill& fill) {
-    if (!vertices_.empty() && (texture != texture_ || blend != blend_ || program != program_)) Flush();
+    if (!vertices_.empty() && (texture != texture_ || program != program_)) Flush();
     if (vertices_.size() >= static_cast<std::size_t>(MaxQuads) * 4u) Flush();
     texture_ = texture;
-    blend_ = blend;
     program_ = program;
+    // Additive quads are premultiplied with no alpha (fill.w 1): under the one blend function
+    // they add their colour and leave what is behind them whole.
     const glm::vec4 f(static_cast<float>(fill.method), fill.amount,
-                      static_cast<float>(fill.origin + (fill.clockwise ? 4 : 0)), 0.0f);
+                      static_cast<float>(fill.origin + (fill.clockwise ? 4 : 0)), blend == BlendMode::Additive ? 1.0f : 0.0f);
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, locals[i], shape, f});
 }
@@ -127,8 +128,8 @@ void QuadBatch::Flush() {
     ringUsed_ += bytes;
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture_);
-    if (blend_ == BlendMode::Additive) gl::BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    else gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // One blend function for every quad (and blended mesh): each new one would be compiled.
+    gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GLsizei quadCount = static_cast<GLsizei>(vertices_.size() / 4);
     gl::DrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT,
                      reinterpret_cast<void*>(firstQuad * 6 * sizeof(std::uint16_t)));

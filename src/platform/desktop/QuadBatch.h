@@ -1,8 +1,8 @@
 #pragma once
 // Batches camera-facing and screen quads into one streamed vertex buffer, flushed when the
-// texture, the blend mode or the batch's capacity changes. Every quad carries its local
-// shape (for rounded edges and fills) so one program draws sprites, glyphs, particles,
-// blob shadows and UI images alike.
+// texture, the program or the batch's capacity changes (additive and alpha quads share a
+// batch and a blend function). Every quad carries its local shape (for rounded edges and
+// fills) so one program draws sprites, glyphs, particles, blob shadows and UI images alike.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -22,7 +22,7 @@ struct QuadVertex {
     glm::vec4 color;   // straight alpha
     glm::vec2 local;   // position in the shape's space (pixels for UI, -1..1 for dots)
     glm::vec4 shape;   // half width, half height, corner radius, edge softness
-    glm::vec4 fill;    // method, amount, origin + 4 * clockwise, unused
+    glm::vec4 fill;    // method, amount, origin + 4 * clockwise, additive (1) or not (0)
 };
 
 struct QuadFill {
@@ -79,7 +79,6 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<QuadVertex> vertices_;
     GLuint texture_ = 0;
-    BlendMode blend_ = BlendMode::Alpha;
     int drawCalls_ = 0;
     int quadsTotal_ = 0;
     // The vertex buffer is a ring written without waiting: each batch takes the next free

@@ -149,7 +149,8 @@ flat out vec4 vFill;
 out float vFog;
 void main() {
     vUv = aUv;
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    // Additive (aFill.w 1): the colour without alpha, so it adds under the premultiplied blend.
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a * (1.0 - aFill.w));
     vLocal = aLocal;
     vShape = aShape;
     vFill = aFill;
@@ -180,7 +181,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec4 vShape;   // half width, half height, corner radius, edge softness (pixels)
-flat in vec4 vFill;    // method (0 none, 3 radial), amount, origin + 4 * clockwise, unused
+flat in vec4 vFill;    // method (0 none, 3 radial), amount, origin + 4 * clockwise, additive
 in float vFog;
 out vec4 fragColor;
 uniform sampler2D uTex;

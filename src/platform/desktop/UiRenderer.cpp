@@ -73,8 +73,15 @@ void UiRenderer::Draw(RenderContext& ctx) {
     for (Selectable* s : ctx.engine.FindObjectsOfType<Selectable>())
         if (Graphic* g = s->targetGraphic()) f.selectables[g] = s;
 
-    const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(ctx.view.width), 0.0f, static_cast<float>(ctx.view.height));
-    gl::Disable(GL_DEPTH_TEST);
+    // The UI lies on the near plane and keeps the depth test of the scene's blended quads:
+    // it passes everywhere, and the two share one compiled pipeline state instead of two
+    // (a software rasteriser compiles one per program and state, on the first start ~25 ms
+    // each).
+    glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(ctx.view.width), 0.0f, static_cast<float>(ctx.view.height));
+    ortho[2][2] = 0.0f;
+    ortho[3][2] = -1.0f;
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_BLEND);
     ctx.quads.Begin(ortho, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f));
