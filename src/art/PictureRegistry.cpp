@@ -25,8 +25,9 @@ void Put(engine::SpriteLibrary& lib, std::string_view name, Image image, const e
     lib.Register(std::string(name), image.width, image.height, std::move(image.rgba), options);
 }
 
+// A picture DrawPicture draws for this name: the painter draws it again if its pixels are let go.
 void Put(engine::SpriteLibrary& lib, std::string_view name, const std::optional<engine::PaintedSprite>& painted) {
-    if (painted) lib.Register(std::string(name), painted->width, painted->height, painted->rgba, painted->options);
+    if (painted) lib.Register(std::string(name), painted->width, painted->height, painted->rgba, painted->options, true);
 }
 
 bool ParseInt(std::string_view s, int& out) {
@@ -183,6 +184,8 @@ bool EnsurePicture(engine::SpriteLibrary& lib, std::string_view name, const cont
 
 void InstallPicturePainter(engine::SpriteLibrary& lib) {
     lib.SetPainter([](std::string_view name) { return DrawPicture(name, content::InstalledContentOrNull()); });
+    // Pixels a frontend has uploaded are not kept for the process either.
+    lib.SetReleaseListener([](std::string_view, const engine::SpritePixels& pixels) { LetGoOfPicture(pixels); });
 }
 
 }  // namespace art

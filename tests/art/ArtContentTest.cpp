@@ -4,6 +4,7 @@
 #include "art/Decor.h"
 #include "art/Garments.h"
 #include "art/MeshOps.h"
+#include "art/PictureCache.h"
 #include "art/PicturePainter.h"
 #include "art/PictureRegistry.h"
 #include "persistence/content/ContentLoader.h"
@@ -132,4 +133,34 @@ TEST(ArtContent, TheInstalledPainterDrawsEveryNameOnceForTheProcess) {
     art::Image a{recoloured->width, recoloured->height, recoloured->rgba};
     art::Image b{recoloured->width, recoloured->height, first};
     EXPECT_GT(arttest::PixelDifference(a, b), 0.05f);
+}
+
+// The window build lets go of what it uploaded: the cache then holds those pictures weakly,
+// shares them while a library still does, and draws them again once nobody does.
+TEST(ArtContent, PicturesLetGoOfByAFrontendAreHeldWeaklyByTheCache) {
+    content::LoadResult loaded = Shipped();
+    ASSERT_TRUE(loaded.ok());
+    content::ScopedContent installed(std::move(loaded.content));
+    const std::string garment = LevelPictureNames(*installed, 0).at(1);
+    engine::Engine engine;
+    auto& lib = engine.system<engine::SpriteLibrary>();
+    InstallPicturePainter(lib);
+    ASSERT_TRUE(lib.Has(garment));
+    ASSERT_TRUE(lib.Has("sign/12"));
+    const engine::SpritePixels::Weak garmentWeak(lib.Find(garment)->rgba), signWeak(lib.Find("sign/12")->rgba);
+    const engine::SpritePixels sign = lib.Find("sign/12")->rgba;  // someone else still holds this one
+    const std::size_t before = PictureCacheBytes();
+
+    lib.ReleasePixels(garment);
+    lib.ReleasePixels("sign/12");
+    EXPECT_TRUE(garmentWeak.expired()) << "neither the library nor the cache keeps an uploaded picture";
+    EXPECT_FALSE(signWeak.expired());
+    EXPECT_LT(PictureCacheBytes(), before);
+    EXPECT_TRUE(DrawPicture("sign/12", nullptr)->rgba.SharesWith(sign)) << "a living buffer is shared, not drawn again";
+
+    const engine::SpriteImage* again = lib.Repaint(garment);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->rgba.empty());
+    EXPECT_GT(arttest::Coverage(art::Image{again->width, again->height, again->rgba}), 0.05f);
+    EXPECT_TRUE(DrawPicture(garment, &*installed)->rgba.SharesWith(again->rgba)) << "kept again once drawn";
 }

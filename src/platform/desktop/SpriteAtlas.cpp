@@ -196,7 +196,7 @@ bool SpriteAtlas::Pack(const SpriteImage& image, Entry& entry) {
     return true;
 }
 
-void SpriteAtlas::Sync(const SpriteLibrary& library) {
+void SpriteAtlas::Sync(SpriteLibrary& library) {
     if (syncedLibrary_ == &library && syncedRevision_ == library.revision() && white_.texture) return;
     if (syncedLibrary_ && syncedLibrary_ != &library) Clear();  // another engine's pictures: start over
     if (!white_.texture) {
@@ -217,6 +217,20 @@ void SpriteAtlas::Sync(const SpriteLibrary& library) {
 }
 
 const AtlasRegion* SpriteAtlas::Resolve(const SpriteImage& image) {
+    const AtlasRegion* region = Upload(image);
+    // The GPU copy is the one that is drawn: the library need not keep the pixels.
+    if (region) syncedLibrary_->ReleasePixels(image.name);
+    return region;
+}
+
+const AtlasRegion* SpriteAtlas::Upload(const SpriteImage& shown) {
+    const SpriteImage* painted = &shown;
+    if (shown.released) {
+        // Uploaded before into a page that is gone: drawn again for this one.
+        painted = syncedLibrary_->Repaint(shown.name);
+        if (!painted) return nullptr;
+    }
+    const SpriteImage& image = *painted;
     auto it = entries_.find(image.name);
     if (it != entries_.end() && it->second.version == image.version) return &it->second.region;
     if (it != entries_.end() && it->second.region.width == image.width && it->second.region.height == image.height) {

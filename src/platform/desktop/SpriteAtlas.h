@@ -7,7 +7,8 @@
 // The first page is sized to the pictures there are at the first sync (up to FirstPageMax). A picture added
 // or replaced after start is packed into the pages on the next `Sync`. Page 0 also holds the
 // renderer's own pictures: plain white (untextured quads share the batch of textured ones),
-// a soft glowing dot (particles) and a soft blob (shadows).
+// a soft glowing dot (particles) and a soft blob (shadows). Once uploaded, a picture's CPU
+// pixels are let go (`SpriteLibrary::ReleasePixels`); a page built again has them repainted.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
@@ -41,8 +42,9 @@ public:
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Notes what the library gained or changed since the last call.
-    void Sync(const SpriteLibrary& library);
+    // Notes what the library gained or changed since the last call (and lets go of the
+    // pixels of what it uploads from it).
+    void Sync(SpriteLibrary& library);
     // The region of a picture (uploading it now if it is new or changed), or null when the
     // library has no picture of that name.
     const AtlasRegion* Find(std::string_view name);
@@ -76,6 +78,7 @@ private:
     Page& NewPage(int size);
     bool Pack(const SpriteImage& image, Entry& entry);
     const AtlasRegion* Resolve(const SpriteImage& image);
+    const AtlasRegion* Upload(const SpriteImage& image);
     // Writes a picture whose top-left texel goes to (x, y) of the page, with its padding
     // (x and y are Padding past a 4-aligned block corner).
     void Upload(Page& page, int x, int y, int w, int h, const std::uint8_t* rgba);
@@ -88,7 +91,7 @@ private:
     std::uint64_t syncedRevision_ = 0;
     std::vector<std::string> pending_;
     std::size_t uploads_ = 0;
-    const SpriteLibrary* syncedLibrary_ = nullptr;
+    SpriteLibrary* syncedLibrary_ = nullptr;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ const std::vector<std::uint8_t>& SpritePixels::Empty() {
 }
 
 const SpriteImage& SpriteLibrary::Store(std::string name, int width, int height, SpritePixels rgba,
-                                        const SpriteOptions& options) const {
+                                        const SpriteOptions& options, bool redrawable) const {
     ENGINE_ASSERT(!name.empty(), "SpriteLibrary::Register: give the picture a name");
     ENGINE_ASSERT(width > 0 && height > 0 && width <= 4096 && height <= 4096,
                   "SpriteLibrary::Register: a picture must be 1..4096 pixels on each side");
@@ -28,12 +28,14 @@ const SpriteImage& SpriteLibrary::Store(std::string name, int width, int height,
     s.rgba = std::move(rgba);
     s.options = options;
     s.version = ++revision_;
+    s.redrawable = redrawable;
+    s.released = false;
     return s;
 }
 
 const SpriteImage& SpriteLibrary::Register(std::string name, int width, int height, SpritePixels rgba,
-                                           SpriteOptions options) {
-    const SpriteImage& s = Store(std::move(name), width, height, std::move(rgba), options);
+                                           SpriteOptions options, bool redrawable) {
+    const SpriteImage& s = Store(std::move(name), width, height, std::move(rgba), options, redrawable);
     reportedMissing_.erase(s.name);
     cannotDraw_.erase(s.name);
     return s;
@@ -69,7 +71,41 @@ const SpriteImage* SpriteLibrary::Find(std::string_view name) const {
         cannotDraw_.emplace(name);
         return nullptr;
     }
-    return &Store(std::string(name), painted->width, painted->height, std::move(painted->rgba), painted->options);
+    return &Store(std::string(name), painted->width, painted->height, std::move(painted->rgba), painted->options,
+                  true);
+}
+
+void SpriteLibrary::ReleasePixels(std::string_view name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end() || !it->second.redrawable || it->second.released || !painter_) return;
+    SpriteImage& s = it->second;
+    const SpritePixels pixels = std::move(s.rgba);
+    s.rgba = SpritePixels();
+    s.released = true;
+    if (released_) released_(s.name, pixels);
+}
+
+const SpriteImage* SpriteLibrary::Repaint(std::string_view name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) return nullptr;
+    SpriteImage& s = it->second;
+    if (!s.released) return &s;
+    std::optional<PaintedSprite> painted;
+    if (painter_ && !painting_) {
+        painting_ = true;
+        painted = painter_(name);
+        painting_ = false;
+    }
+    if (!painted || painted->width != s.width || painted->height != s.height ||
+        painted->rgba.size() != static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4u) {
+        Log::Warning("sprite \"" + s.name + "\" cannot be drawn again at " + std::to_string(s.width) + "x" +
+                     std::to_string(s.height) + "; drawn as a plain shape");
+        return nullptr;
+    }
+    // The same picture as before: its version stays, so nothing else draws it anew.
+    s.rgba = std::move(painted->rgba);
+    s.released = false;
+    return &s;
 }
 
 std::vector<const SpriteImage*> SpriteLibrary::all() const {

@@ -12,6 +12,10 @@
 // only for the pictures it shows, when it shows them.
 //
 //   sprites.SetPainter([](std::string_view name) -> std::optional<engine::PaintedSprite> { ... });
+//
+// A frontend that has copied a picture to the GPU lets go of its pixels (`ReleasePixels`):
+// the game then keeps no CPU copy of what it shows. Only pictures the painter draws again are
+// let go, so a frontend that needs them once more (a texture page rebuilt) calls `Repaint`.
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -65,7 +69,22 @@ public:
     // True when both hold the very same buffer (not merely equal bytes).
     bool SharesWith(const SpritePixels& other) const { return bytes_ && bytes_ == other.bytes_; }
 
+    // A hold on the buffer that does not keep it in memory: `lock` gives the pixels while
+    // someone else still holds them, nothing once the last holder let go.
+    class Weak {
+    public:
+        Weak() = default;
+        explicit Weak(const SpritePixels& p) : bytes_(p.bytes_) {}
+        SpritePixels lock() const { return SpritePixels(bytes_.lock()); }
+        bool expired() const { return bytes_.expired(); }
+
+    private:
+        std::weak_ptr<const std::vector<std::uint8_t>> bytes_;
+    };
+
 private:
+    explicit SpritePixels(std::shared_ptr<const std::vector<std::uint8_t>> bytes) : bytes_(std::move(bytes)) {}
+
     static const std::vector<std::uint8_t>& Empty();
     std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
 };
@@ -77,6 +96,11 @@ struct SpriteImage {
     SpritePixels rgba;               // width * height * 4, straight alpha, rows top first
     SpriteOptions options;
     std::uint64_t version = 0;       // bumps when the picture is replaced
+    // The painter draws this very picture again (drawn by it, or registered as one it draws):
+    // its pixels may be let go once uploaded.
+    bool redrawable = false;
+    // The pixels were let go (`rgba` is empty until `Repaint`).
+    bool released = false;
 };
 
 // What a painter draws for a name.
@@ -95,8 +119,10 @@ public:
 
     // Registers or replaces a picture. A size or pixel count that does not match is a
     // programming fault of the art code (asserted).
+    // `redrawable`: the installed painter draws the same picture for this name (so its
+    // pixels may be let go once uploaded).
     const SpriteImage& Register(std::string name, int width, int height, SpritePixels rgba,
-                                SpriteOptions options = {});
+                                SpriteOptions options = {}, bool redrawable = false);
     // A picture of one colour (placeholders, plain bars).
     const SpriteImage& RegisterSolid(std::string name, const glm::vec4& color, int size = 4);
 
@@ -118,6 +144,18 @@ public:
     // The registered pictures (not those the painter could still draw), by name.
     std::vector<const SpriteImage*> all() const;
 
+    // Lets go of the library's hold on a redrawable picture's pixels (a frontend that has them
+    // on the GPU); nothing for other pictures or without a painter. The release listener
+    // hears of each picture let go.
+    void ReleasePixels(std::string_view name);
+    // A registered picture with its pixels, drawn again by the painter if they were let go
+    // (same version: the same picture); null when there is no such picture or the painter no
+    // longer draws it at that size (logged).
+    const SpriteImage* Repaint(std::string_view name);
+    // Told of the pixels a library lets go, so a cache that holds them too can let go as well.
+    using PixelsReleased = std::function<void(std::string_view name, const SpritePixels& pixels)>;
+    void SetReleaseListener(PixelsReleased listener) { released_ = std::move(listener); }
+
     // A name that is neither registered nor drawable: logged once as a warning, so a typo in
     // content shows.
     void ReportMissing(std::string_view name);
@@ -128,7 +166,7 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     const SpriteImage& Store(std::string name, int width, int height, SpritePixels rgba,
-                             const SpriteOptions& options) const;
+                             const SpriteOptions& options, bool redrawable) const;
 
     // Mutable: `Find` registers what the painter draws (one main-loop thread uses a library).
     mutable std::unordered_map<std::string, SpriteImage, Hash, std::equal_to<>> sprites_;
@@ -136,6 +174,7 @@ private:
     std::unordered_set<std::string, Hash, std::equal_to<>> reportedMissing_;
     mutable std::uint64_t revision_ = 0;
     SpritePainter painter_;
+    PixelsReleased released_;
     mutable bool painting_ = false;  // a painter that looks pictures up draws no others meanwhile
 };
 

@@ -99,4 +99,55 @@ TEST(SpriteLibrary, PicturesShareOnePixelBufferAcrossLibraries) {
     EXPECT_FALSE(engine::SpritePixels(std::vector<std::uint8_t>(16, 9)).SharesWith(pixels)) << "equal bytes, other buffer";
 }
 
+TEST(SpriteLibrary, UploadedPixelsAreLetGoAndRepaintedWhenNeededAgain) {
+    engine::Engine e;
+    auto& lib = e.system<engine::SpriteLibrary>();
+    CountingPainter painter;
+    lib.SetPainter(painter.Make());
+    std::vector<std::pair<std::string, std::size_t>> heard;  // name, bytes let go
+    lib.SetReleaseListener([&](std::string_view name, const engine::SpritePixels& px) { heard.emplace_back(name, px.size()); });
+    lib.Register("by-hand", 1, 1, std::vector<std::uint8_t>(4, 1));
+    lib.Register("dot/2", 2, 2, std::vector<std::uint8_t>(16, 1), {}, true);
+    const engine::SpriteImage* dot = lib.Find("dot/3");
+    ASSERT_NE(dot, nullptr);
+    const engine::SpritePixels::Weak weak(dot->rgba);
+    const std::uint64_t version = dot->version, revision = lib.revision();
+
+    lib.ReleasePixels("dot/3");
+    lib.ReleasePixels("dot/3");   // once only
+    lib.ReleasePixels("by-hand");  // not one the painter draws: kept
+    lib.ReleasePixels("missing");
+    EXPECT_TRUE(dot->released);
+    EXPECT_TRUE(dot->rgba.empty());
+    EXPECT_TRUE(weak.expired()) << "nobody holds the buffer any more";
+    EXPECT_EQ(lib.Find("dot/3"), dot) << "still registered: its size and options stay known";
+    EXPECT_FALSE(lib.Find("by-hand")->released);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, std::size_t>>{{"dot/3", 36}}));
+
+    // Drawn again as the same picture: no new version, so nothing uploads it twice.
+    ASSERT_EQ(lib.Repaint("dot/3"), dot);
+    EXPECT_FALSE(dot->released);
+    EXPECT_EQ(dot->rgba.size(), 9u * 4u);
+    EXPECT_EQ(dot->version, version);
+    EXPECT_EQ(lib.revision(), revision);
+    EXPECT_EQ(painter.asked["dot/3"], 2);
+    EXPECT_EQ(lib.Repaint("by-hand"), lib.Find("by-hand")) << "pixels kept: nothing to draw";
+    EXPECT_EQ(lib.Repaint("missing"), nullptr);
+
+    // Registered as redrawable, but the painter now draws another size: logged, not trusted.
+    lib.ReleasePixels("dot/2");
+    lib.SetPainter([](std::string_view) -> std::optional<engine::PaintedSprite> {
+        return engine::PaintedSprite{3, 3, std::vector<std::uint8_t>(36, 0), {}};
+    });
+    engine::LogCapture log;
+    EXPECT_EQ(lib.Repaint("dot/2"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"dot/2\" cannot be drawn again"), 1);
+
+    // Without a painter nothing can be drawn again, so nothing is let go.
+    lib.SetPainter({});
+    lib.Register("dot/4", 4, 4, std::vector<std::uint8_t>(64, 1), {}, true);
+    lib.ReleasePixels("dot/4");
+    EXPECT_FALSE(lib.Find("dot/4")->released);
+}
+
 }  // namespace
