@@ -97,14 +97,19 @@ bool GlyphAtlas::Init(const std::string& fontDir, std::string* error) {
 void GlyphAtlas::ResetPage() {
     gl::BindTexture(GL_TEXTURE_2D, texture_);
     // Glyphs keep a blank texel of margin each, written with them, so no clear is needed.
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, pageSize_, pageSize_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    // Coverage c reads as (c, c, c, c): premultiplied white, as the quad programs expect.
-    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-        gl::TexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The page has the sprite pages' format and sampling (RGBA8, a mip level per sample): a
+    // software rasteriser compiles a pipeline per texture format and sampler, ~25 ms each on a
+    // first start. Coverage c is stored as (c, c, c, c), premultiplied white as the quad
+    // programs expect. Texts are drawn near their raster size, so only level 0 is read; the
+    // second level is there for the format's sake, blank (a glyph shrunk below 70% fades).
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(pageSize_ / 2) * static_cast<std::size_t>(pageSize_ / 2) * 4u, 0);
+    gl::TexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, pageSize_ / 2, pageSize_ / 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
     packer_.Reset(pageSize_, pageSize_);
     glyphs_.clear();
     full_ = false;
@@ -211,14 +216,17 @@ Glyph GlyphAtlas::Rasterise(TTF_Font* font, int outline, char32_t ch) {
             full_ = true;  // starts over next frame; this glyph is skipped for now
         } else {
             const int bw = w + 2, bh = h + 2;  // with a blank margin, so filtering never reads a neighbour
-            std::vector<std::uint8_t> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh), 0);
+            std::vector<std::uint8_t> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh) * 4u, 0);
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    block[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x + 1)] =
-                        px[(y0 + y) * s->pitch + (x0 + x) * 4];
+                for (int x = 0; x < w; ++x) {
+                    const std::uint8_t c = px[(y0 + y) * s->pitch + (x0 + x) * 4];
+                    const std::size_t at =
+                        (static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x + 1)) * 4u;
+                    for (std::size_t k = 0; k < 4; ++k) block[at + k] = c;
+                }
             gl::BindTexture(GL_TEXTURE_2D, texture_);
             gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, bw, bh, GL_RED, GL_UNSIGNED_BYTE, block.data());
+            gl::TexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
             const float S = static_cast<float>(pageSize_);
             g.visible = true;
             g.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));

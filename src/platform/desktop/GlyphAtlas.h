@@ -1,8 +1,8 @@
 #pragma once
 // Glyphs rasterised by SDL2_ttf at the exact pixel size they are drawn at (crisp text at any
 // canvas scale), packed into one texture as premultiplied white, tinted when drawn. The
-// texture keeps coverage only (one byte a texel, read back as white times coverage) and
-// starts small: a page that fills up starts over at twice the size, up to MaxPageSize. Fonts are
+// texture holds coverage as premultiplied white in the sprite pages' format (so one compiled
+// pipeline samples both) and starts small: a page that fills up starts over at twice the size, up to MaxPageSize. Fonts are
 // the game's bundled faces (assets/fonts); a character a face lacks falls back to DejaVu Sans.
 #include <array>
 #include <cstdint>
