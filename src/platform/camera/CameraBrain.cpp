@@ -10,10 +10,49 @@
 namespace engine {
 
 namespace {
-CameraPose Mix(const CameraPose& a, const CameraPose& b, float w) {
-    return {glm::mix(a.position, b.position, w), glm::normalize(glm::slerp(a.rotation, b.rotation, w)),
-            a.fieldOfView + (b.fieldOfView - a.fieldOfView) * w};
+
+glm::quat LookRotation(const glm::vec3& dir) {
+    const glm::vec3 n = glm::normalize(dir);
+    const glm::vec3 up = std::abs(n.y) > 0.999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    return glm::quatLookAtLH(n, up);
 }
+
+// The unit direction `w` of the way from `a` to `b` round the vertical: heading the
+// shorter way round (half a turn goes the positive way), height angle and all in proportion,
+// so a swing from behind a subject to its front passes beside it, never over or through it.
+glm::vec3 OrbitDirection(const glm::vec3& a, const glm::vec3& b, float w) {
+    constexpr float kPi = 3.14159265358979f;
+    const float headingA = std::atan2(a.x, a.z), headingB = std::atan2(b.x, b.z);
+    float turn = headingB - headingA;
+    while (turn > kPi) turn -= 2.0f * kPi;
+    while (turn <= -kPi) turn += 2.0f * kPi;
+    const float heading = headingA + turn * w;
+    const float height = std::asin(std::clamp(a.y, -1.0f, 1.0f)) * (1.0f - w) + std::asin(std::clamp(b.y, -1.0f, 1.0f)) * w;
+    return {std::cos(height) * std::sin(heading), std::sin(height), std::cos(height) * std::cos(heading)};
+}
+
+CameraPose Mix(const CameraPose& a, const CameraPose& b, float w) {
+    CameraPose out;
+    out.fieldOfView = a.fieldOfView + (b.fieldOfView - a.fieldOfView) * w;
+    const glm::vec3 ra = a.position - a.subject, rb = b.position - b.subject;
+    const float la = glm::length(ra), lb = glm::length(rb);
+    if (a.hasSubject && b.hasSubject && la > 1e-3f && lb > 1e-3f) {
+        // Both frame a subject: the view swings round the subjects at a blended distance and
+        // keeps each camera's framing of its own, so a cut from behind a runner to in front of
+        // her turns the view round her instead of through her and the scenery beside.
+        out.hasSubject = true;
+        out.subject = glm::mix(a.subject, b.subject, w);
+        out.position = out.subject + OrbitDirection(ra / la, rb / lb, w) * (la + (lb - la) * w);
+        const glm::quat framingA = glm::inverse(LookRotation(-ra)) * a.rotation;
+        const glm::quat framingB = glm::inverse(LookRotation(-rb)) * b.rotation;
+        out.rotation = glm::normalize(LookRotation(out.subject - out.position) * glm::slerp(framingA, framingB, w));
+        return out;
+    }
+    out.position = glm::mix(a.position, b.position, w);
+    out.rotation = glm::normalize(glm::slerp(a.rotation, b.rotation, w));
+    return out;
+}
+
 }  // namespace
 
 void CameraBrain::Awake() {

@@ -47,7 +47,14 @@ void VirtualCamera::UpdatePose(float dt) {
         position = glm::mix(state_.position, t.position() + offset, followShare);
     }
     glm::quat rotation = transform().rotation();
+    state_.hasSubject = false;
+    if (GameObject* target = follow.get()) {
+        state_.hasSubject = true;
+        state_.subject = target->transform().position();
+    }
     if (GameObject* target = lookAt.get()) {
+        state_.hasSubject = true;
+        state_.subject = target->transform().position() + lookAtOffset;
         const glm::vec3 dir = target->transform().position() + lookAtOffset - position;
         if (glm::dot(dir, dir) > 1e-10f) {
             // Never straight up or down with a +Y up: pick another up then.

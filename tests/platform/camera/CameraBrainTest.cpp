@@ -142,3 +142,34 @@ TEST(RenderSettings, FogAmountIsLinearAndSafeOnAnEmptyRange) {
     EXPECT_FALSE(r.fog);
     EXPECT_FLOAT_EQ(r.skybox.topColor.x, 0.27f);
 }
+
+TEST_F(CameraFixture, ABlendBetweenCamerasOnOppositeSidesOfTheirSubjectSwingsRoundIt) {
+    // The finish show's cut: from behind a runner (following her) to in front of her (looking
+    // at her). A straight blend would pass through her and look sideways at the scenery.
+    GameObject& runner = engine.CreateGameObject("runner");
+    runner.transform().setPosition({0, 0, 20});
+    VirtualCamera& behind = Vcam("behind", {0, 0, 0});
+    behind.follow = &runner;
+    behind.followOffset = {0, 3, -6};
+    behind.gameObject().transform().setRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(0, -2, 6)), glm::vec3(0, 1, 0)));
+    VirtualCamera& front = Vcam("front", {0, 0, 0}, false);
+    front.follow = &runner;
+    front.lookAt = &runner;
+    front.followOffset = {0, 3, 6};
+    front.lookAtOffset = {0, 1, 0};
+    engine.StepFixed();
+    front.gameObject().SetActive(true);
+    const glm::vec3 hip(0, 1, 20);
+    for (int frame = 1; frame < 8; ++frame) {
+        engine.StepFixed();
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(brain.isBlending());
+        const CameraPose& p = brain.pose();
+        EXPECT_GT(glm::distance(p.position, glm::vec3(0, 0, 20)), 5.0f) << "never closer than either camera";
+        const glm::vec3 forward = p.rotation * glm::vec3(0, 0, 1);
+        EXPECT_GT(glm::dot(forward, glm::normalize(hip - p.position)), 0.95f) << "the runner stays in view";
+    }
+    engine.RunFrames(2);
+    EXPECT_FALSE(brain.isBlending());
+    EXPECT_NEAR(glm::distance(brain.pose().position, glm::vec3(0, 3, 26)), 0.0f, 1e-4f);
+}
