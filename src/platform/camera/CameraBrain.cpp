@@ -11,12 +11,6 @@ namespace engine {
 
 namespace {
 
-glm::quat LookRotation(const glm::vec3& dir) {
-    const glm::vec3 n = glm::normalize(dir);
-    const glm::vec3 up = std::abs(n.y) > 0.999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    return glm::quatLookAtLH(n, up);
-}
-
 // The unit direction `w` of the way from `a` to `b` round the vertical: heading the
 // shorter way round (half a turn goes the positive way), height angle and all in proportion,
 // so a swing from behind a subject to its front passes beside it, never over or through it.

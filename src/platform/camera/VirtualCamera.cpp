@@ -57,10 +57,7 @@ void VirtualCamera::UpdatePose(float dt) {
         state_.subject = target->transform().position() + lookAtOffset;
         const glm::vec3 dir = target->transform().position() + lookAtOffset - position;
         if (glm::dot(dir, dir) > 1e-10f) {
-            // Never straight up or down with a +Y up: pick another up then.
-            const glm::vec3 n = glm::normalize(dir);
-            const glm::vec3 up = std::abs(n.y) > 0.999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-            rotation = glm::slerp(state_.rotation, glm::quatLookAtLH(n, up), lookShare);
+            rotation = glm::slerp(state_.rotation, LookRotation(dir), lookShare);
         } else {
             rotation = state_.rotation;
         }

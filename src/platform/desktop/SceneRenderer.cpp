@@ -43,6 +43,11 @@ struct Frustum {
     }
 };
 
+// The largest stretch of a model matrix's axes: how much a mesh's radius grows in the world.
+float MaxAxisScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+}
+
 struct MeshItem {
     const MeshRenderer* renderer;
     const GpuMesh* gpu;
@@ -197,24 +202,24 @@ bool SceneRenderer::BeginMeshPass(const RenderContext& ctx) {
     return true;
 }
 
-void SceneRenderer::SetPassUniforms(const RenderContext& ctx, GlShader& mesh_) {
+void SceneRenderer::SetPassUniforms(const RenderContext& ctx, GlShader& program) {
     const EnvironmentState& e = ctx.env;
-    mesh_.Use();
-    gl::UniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(ctx.view.viewProj));
+    program.Use();
+    gl::UniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(ctx.view.viewProj));
     const glm::vec3 toLight = -glm::normalize(e.lightDirection);
-    gl::Uniform3f(mesh_.Uniform("uLightDir"), toLight.x, toLight.y, toLight.z);
+    gl::Uniform3f(program.Uniform("uLightDir"), toLight.x, toLight.y, toLight.z);
     const glm::vec3 lc = e.lightColor * e.lightIntensity;
-    gl::Uniform3f(mesh_.Uniform("uLightColor"), lc.x, lc.y, lc.z);
-    gl::Uniform3f(mesh_.Uniform("uAmbient"), e.ambient.x, e.ambient.y, e.ambient.z);
+    gl::Uniform3f(program.Uniform("uLightColor"), lc.x, lc.y, lc.z);
+    gl::Uniform3f(program.Uniform("uAmbient"), e.ambient.x, e.ambient.y, e.ambient.z);
     // Ambient light takes only a hint of the sky's hue, so colours stay true in the shade.
     const glm::vec3 sky = glm::mix(glm::mix(e.skyTop, e.skyHorizon, 0.35f), glm::vec3(1.0f), 0.55f);
-    gl::Uniform3f(mesh_.Uniform("uSkyColor"), sky.x, sky.y, sky.z);
+    gl::Uniform3f(program.Uniform("uSkyColor"), sky.x, sky.y, sky.z);
     const glm::vec3 ground = glm::mix(glm::mix(e.skyBottom, glm::vec3(0.62f, 0.55f, 0.55f), 0.5f), glm::vec3(0.7f), 0.3f);
-    gl::Uniform3f(mesh_.Uniform("uGroundColor"), ground.x, ground.y, ground.z);
-    gl::Uniform3f(mesh_.Uniform("uCamPos"), ctx.view.position.x, ctx.view.position.y, ctx.view.position.z);
-    gl::Uniform3f(mesh_.Uniform("uFogColor"), e.fogColor.x, e.fogColor.y, e.fogColor.z);
-    gl::Uniform3f(mesh_.Uniform("uFog"), e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f);
-    gl::Uniform1i(mesh_.Uniform("uTex"), 0);
+    gl::Uniform3f(program.Uniform("uGroundColor"), ground.x, ground.y, ground.z);
+    gl::Uniform3f(program.Uniform("uCamPos"), ctx.view.position.x, ctx.view.position.y, ctx.view.position.z);
+    gl::Uniform3f(program.Uniform("uFogColor"), e.fogColor.x, e.fogColor.y, e.fogColor.z);
+    gl::Uniform3f(program.Uniform("uFog"), e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f);
+    gl::Uniform1i(program.Uniform("uTex"), 0);
 }
 
 void SceneRenderer::Draw(RenderContext& ctx) {
@@ -224,6 +229,8 @@ void SceneRenderer::Draw(RenderContext& ctx) {
     RenderRegistry& reg = ctx.engine.system<RenderRegistry>();
     const Frustum frustum(view.viewProj);
     const float pxPerUnitAtOne = static_cast<float>(view.height) * 0.5f / std::tan(glm::radians(view.fovY) * 0.5f);
+    // A sphere in front of the camera whose radius is under kCullPixels on screen.
+    const auto underAPixel = [&](float radius, float depth) { return depth > radius && radius * pxPerUnitAtOne < depth * kCullPixels; };
 
     gl::Viewport(0, 0, view.width, view.height);
 
@@ -243,9 +250,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         const glm::mat4 model = r.transform().localToWorldMatrix();
         const glm::vec3 lc = (gpu->boundsMin + gpu->boundsMax) * 0.5f;
         const glm::vec3 centre = glm::vec3(model * glm::vec4(lc, 1.0f));
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
-        const float radius = glm::length(gpu->boundsMax - gpu->boundsMin) * 0.5f * scale;
+        const float radius = glm::length(gpu->boundsMax - gpu->boundsMin) * 0.5f * MaxAxisScale(model);
         if (r.castShadow) {
             // One blob per figure: the nearest ancestor with a BlobShadow, else the root.
             const Transform* key = &r.transform();
@@ -275,7 +280,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         const float depth = glm::dot(centre - view.position, view.forward);
         // A mesh smaller than a pixel on screen (a far flower, a judge's earring) would cost
         // its every vertex for nothing.
-        if (depth > radius && radius * pxPerUnitAtOne < depth * kCullPixels) {
+        if (underAPixel(radius, depth)) {
             ++stats_.meshesCulled;
             continue;
         }
@@ -328,8 +333,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         gl::BindVertexArray(gpu.vao);
         // Each part in view at the level of detail its size on screen asks for; neighbouring
         // ranges go in one call.
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
+        const float scale = MaxAxisScale(model);
         const bool onePart = gpu.parts.size() == 1;
         const int trianglesBefore = stats_.triangles;
         std::uint32_t runStart = 0, runCount = 0;
@@ -345,8 +349,7 @@ void SceneRenderer::Draw(RenderContext& ctx) {
             const float radius = part.radius * scale;
             const float depth = glm::dot(centre - view.position, view.forward);
             // A single-part mesh was culled whole already; parts of split meshes are culled here.
-            if (!onePart &&
-                (!frustum.Sphere(centre, radius) || (depth > radius && radius * pxPerUnitAtOne < depth * kCullPixels))) {
+            if (!onePart && (!frustum.Sphere(centre, radius) || underAPixel(radius, depth))) {
                 flushRun();
                 continue;
             }

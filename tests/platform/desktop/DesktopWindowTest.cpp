@@ -72,9 +72,7 @@ void BuildWindowTestScene(engine::Scene& scene) {
     sprite.transform().setPosition({-1.6f, 2.9f, 0.0f});
     sprite.AddComponent<engine::SpriteRenderer>("test_magenta", glm::vec2(1.0f)).billboard = true;
 
-    engine::GameObject& canvas = scene.CreateGameObject("Canvas");
-    canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>();
+    engine::RectTransform& canvas = desktoptest::CanvasRoot(scene);
     engine::GameObject& btn = scene.CreateGameObject("btnTest", &canvas.transform());
     auto& rt = btn.AddComponent<engine::RectTransform>();
     rt.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});

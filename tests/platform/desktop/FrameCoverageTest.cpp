@@ -41,9 +41,7 @@ TEST_F(FrameCoverage, WhatAFrameDrewIsGoneFromTheNextOnceRemoved) {
                     art::Box({60.0f, 60.0f, 1.0f}, engine::Color{1.0f, 0.0f, 0.0f, 1.0f})));
                 r.unlit = true;
             } else {
-                engine::GameObject& canvas = scene.CreateGameObject("Canvas");
-                auto& root = canvas.AddComponent<engine::RectTransform>();
-                canvas.AddComponent<engine::Canvas>();
+                engine::RectTransform& root = desktoptest::CanvasRoot(scene);
                 engine::RectTransform& panel = engine::CreateRect("RedPanel", root);
                 panel.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
                 panel.setSizeDelta({0.0f, 0.0f});

@@ -29,9 +29,7 @@ class GlyphAtlasWindow : public desktoptest::WindowTest {};
 TEST_F(GlyphAtlasWindow, WhiteTextOnBlackDrawsWhite) {
     InWindow([&] {
         engine::Scene& scene = engine_->sceneManager().GetActiveScene();
-        engine::GameObject& canvas = scene.CreateGameObject("Canvas");
-        auto& root = canvas.AddComponent<engine::RectTransform>();
-        canvas.AddComponent<engine::Canvas>();
+        engine::RectTransform& root = desktoptest::CanvasRoot(scene);
         engine::RectTransform& back = engine::CreateRect("back", root);
         back.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         back.setSizeDelta({0.0f, 0.0f});
@@ -82,9 +80,7 @@ TEST_F(GlyphAtlasWindow, AFullPageStartsOverTwiceAsBigWithItsGlyphsInside) {
 TEST_F(GlyphAtlasWindow, AFrameThatOverflowsThePageIsShownWithEveryLetter) {
     InWindow([&] {
         engine::Scene& scene = engine_->sceneManager().GetActiveScene();
-        engine::GameObject& canvas = scene.CreateGameObject("Canvas");
-        auto& root = canvas.AddComponent<engine::RectTransform>();
-        canvas.AddComponent<engine::Canvas>();
+        engine::RectTransform& root = desktoptest::CanvasRoot(scene);
         const char* lines[] = {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm", "nopqrstuvwxyz"};
         for (int i = 0; i < 4; ++i) {
             engine::RectTransform& label = engine::CreateRect("label" + std::to_string(i), root);

@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/desktop/DesktopFrontend.h"
 #include "platform/desktop/SceneView.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace desktoptest {
@@ -26,6 +27,14 @@ namespace desktoptest {
 struct Rgb {
     int r, g, b;
 };
+
+// A screen canvas object named "Canvas" in `scene`: its root rect, to put UI under.
+inline engine::RectTransform& CanvasRoot(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+    auto& root = canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    return root;
+}
 
 inline std::string Show(const Rgb& c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
