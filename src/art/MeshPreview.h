@@ -33,6 +33,7 @@ struct PreviewStyle {
     float ambient = 0.58f;
     float rim = 0.22f;
     int supersample = 2;
+    int bandRows = 32;  // output rows painted per pass (working memory; the picture is the same)
 };
 
 // Frames the items' bounds seen from yaw/pitch, with `margin` (fraction) around them.

@@ -132,6 +132,30 @@ TEST(ArtPictures, RegistersTheFixedSetByName) {
         EXPECT_FALSE(EnsurePicture(lib, bad, nullptr)) << bad;
 }
 
+TEST(ArtPreview, PaintsTheSamePictureInBandsAsInOnePass) {
+    // A small ball in front of a big one (an outline inside the silhouette too), framed so
+    // the big one runs out of the top of the picture: the seams between bands, the outline's
+    // reach across them and the cut at the picture's edge must all come out as in one pass.
+    const engine::Mesh big = Sphere(1.0f, palette::White, 24, 16);
+    const engine::Mesh small = Sphere(0.4f, Rgb(0x3080e0), 16, 12);
+    const std::vector<PreviewItem> items{{&big, glm::mat4(1.0f), Color(1.0f)},
+                                         {&small, glm::translate(glm::mat4(1.0f), glm::vec3(0.3f, -0.2f, 1.2f)), Color(1.0f)}};
+    PreviewCamera cam = FitCamera(items, 10.0f, 5.0f);
+    cam.target.y += 0.5f;
+    for (const int ss : {1, 2, 3}) {
+        PreviewStyle style;
+        style.supersample = ss;
+        style.outlineWidth = 2.0f;
+        style.bandRows = 1000;
+        const Image whole = RenderPreview(items, cam, 40, 52, style);
+        ASSERT_GT(arttest::Coverage(whole), 0.3f);
+        for (const int rows : {1, 3, 7}) {
+            style.bandRows = rows;
+            EXPECT_EQ(RenderPreview(items, cam, 40, 52, style).rgba, whole.rgba) << "supersample " << ss << ", bands of " << rows;
+        }
+    }
+}
+
 TEST(ArtPreview, ShadesLitSurfacesAndOutlinesOnlyTheEdges) {
     const engine::Mesh ball = Sphere(1.0f, palette::White, 32, 24);
     const std::vector<PreviewItem> items{{&ball, glm::mat4(1.0f), Color(1.0f)}};
