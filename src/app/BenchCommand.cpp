@@ -32,6 +32,7 @@
 #include "platform/desktop/DesktopFrontend.h"
 #include "platform/desktop/DesktopRenderer.h"
 #include "platform/desktop/GlWindow.h"
+#include "app/WindowStartup.h"
 #endif
 
 namespace dressup {
@@ -45,8 +46,8 @@ constexpr const char* kUsage =
     "  window    draw N frames (default 300) in a window of W x H (default 540 x 960) and report the time\n"
     "            to the first drawn frame, median frame time, CPU per frame and peak memory\n"
     "            (--meshes N also lists the N objects that drew the most triangles in the last frame;\n"
-    "            --cold starts as on a first start: Mesa's on-disk shader cache is not used, so every\n"
-    "            shader the first frame needs is compiled then)\n"
+    "            --cold starts as on a first start: neither the programs the game keeps nor Mesa's\n"
+    "            on-disk shader cache are used, so every shader the first frame needs is compiled then)\n"
     "  headless  step N frames of the same scene without a window\n";
 
 struct BenchArgs {
@@ -270,8 +271,10 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     d.msaa = b.msaa;
     d.dataDir = options.dataDir;
     d.audio = true;  // the sound output is part of start-up (silent without a device)
-    // Read by Mesa's drivers when the GL context is made; other drivers ignore it.
+    // A first start has neither the programs we keep nor the driver's own cache (read by
+    // Mesa's drivers when the GL context is made; other drivers ignore it).
     if (b.cold) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    else d.programCacheDir = ProgramCacheDir(options);
     std::string error;
     if (!frontend.Init(d, &error)) {
         std::fprintf(stderr, "dressup bench: %s\n", error.c_str());

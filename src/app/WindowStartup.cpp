@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/desktop/GlWindow.h"
+#include "platform/prefs/PrefsLocation.h"
 
 namespace dressup {
 
@@ -13,9 +14,14 @@ bool CheckDisplay(const char* command, const char* hint) {
     return false;
 }
 
+std::string ProgramCacheDir(const GlobalOptions& options) {
+    return (engine::ResolveCacheDir(options.dataDir) / "programs").string();
+}
+
 bool StartFrontend(engine::DesktopFrontend& frontend, const GlobalOptions& options, engine::DesktopOptions desktop,
                    const char* command) {
     desktop.dataDir = options.dataDir;
+    if (desktop.programCacheDir.empty()) desktop.programCacheDir = ProgramCacheDir(options);
     std::string error;
     if (frontend.Init(desktop, &error)) return true;
     std::fprintf(stderr, "%s: %s\n", command, error.c_str());

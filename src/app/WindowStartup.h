@@ -14,6 +14,9 @@ namespace dressup {
 // when there is no display to open a window on.
 bool CheckDisplay(const char* command, const char* hint);
 
+// Where the window keeps its linked programs between starts (see engine::ResolveCacheDir).
+std::string ProgramCacheDir(const GlobalOptions& options);
+
 // Starts `frontend` with `desktop` (the data folder taken from the command line); false after
 // one line to standard error when the window, GL context or renderer cannot start.
 bool StartFrontend(engine::DesktopFrontend& frontend, const GlobalOptions& options, engine::DesktopOptions desktop,

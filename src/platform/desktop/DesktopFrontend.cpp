@@ -53,6 +53,7 @@ bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error) {
     w.vsync = options.vsync;
     w.msaa = options.msaa;
     w.hidden = options.hidden;
+    w.programCacheDir = options.programCacheDir;
     if (!window_.Open(w, error)) return false;
     Log::Info("window " + std::to_string(window_.pixelWidth()) + "x" + std::to_string(window_.pixelHeight()) + ", " +
               window_.description());

@@ -42,6 +42,7 @@ struct DesktopOptions {
     bool installServices = true;    // the desktop app, haptics and ads services
     std::string dataDir;            // --data-dir for the app service's settings
     std::string screenshotDir = ".";  // where F12 writes
+    std::string programCacheDir;    // linked programs kept between starts (empty: none)
 };
 
 // A drawn frame read back: rows from the top, RGBA.

@@ -8,8 +8,12 @@ namespace engine::gl {
 DRESSUP_GL_FUNCTIONS(DRESSUP_GL_DEFINE)
 #undef DRESSUP_GL_DEFINE
 
+PFNGLPROGRAMBINARYPROC ProgramBinary = nullptr;
+PFNGLGETPROGRAMBINARYPROC GetProgramBinary = nullptr;
+
 namespace {
 bool g_isEs = true;
+ProgramCache* g_programCache = nullptr;
 }
 
 bool Load(const char** missing) {
@@ -21,10 +25,14 @@ bool Load(const char** missing) {
     }
     DRESSUP_GL_FUNCTIONS(DRESSUP_GL_LOAD)
 #undef DRESSUP_GL_LOAD
+    ProgramBinary = reinterpret_cast<PFNGLPROGRAMBINARYPROC>(SDL_GL_GetProcAddress("glProgramBinary"));
+    GetProgramBinary = reinterpret_cast<PFNGLGETPROGRAMBINARYPROC>(SDL_GL_GetProcAddress("glGetProgramBinary"));
     return true;
 }
 
 bool IsEs() { return g_isEs; }
 void SetIsEs(bool es) { g_isEs = es; }
+ProgramCache* CurrentProgramCache() { return g_programCache; }
+void SetProgramCache(ProgramCache* cache) { g_programCache = cache; }
 
 }  // namespace engine::gl

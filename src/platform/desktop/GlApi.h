@@ -5,6 +5,10 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+namespace engine {
+class ProgramCache;
+}
+
 namespace engine::gl {
 
 #define DRESSUP_GL_FUNCTIONS(X)                                   \
@@ -76,6 +80,11 @@ namespace engine::gl {
 DRESSUP_GL_FUNCTIONS(DRESSUP_GL_DECLARE)
 #undef DRESSUP_GL_DECLARE
 
+// Optional entry points: null when the context lacks them (program binaries are core in
+// OpenGL ES 3.0 but not in OpenGL 3.3).
+extern PFNGLPROGRAMBINARYPROC ProgramBinary;
+extern PFNGLGETPROGRAMBINARYPROC GetProgramBinary;
+
 // Loads every entry point from the current context. False (with the first missing name in
 // `missing`) when the context lacks one.
 bool Load(const char** missing);
@@ -83,5 +92,10 @@ bool Load(const char** missing);
 // True when the current context is OpenGL ES (shaders then start with "#version 300 es").
 bool IsEs();
 void SetIsEs(bool es);
+
+// The program cache of the current context, or null: set by the window that made the
+// context and cleared when it goes, so programs built in between can be kept.
+ProgramCache* CurrentProgramCache();
+void SetProgramCache(ProgramCache* cache);
 
 }  // namespace engine::gl

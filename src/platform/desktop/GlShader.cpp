@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/desktop/ProgramCache.h"
+
 namespace engine {
 
 namespace {
@@ -11,8 +13,7 @@ std::string Prelude() {
                       : "#version 330 core\n";
 }
 
-GLuint Compile(GLenum stage, std::string_view body, std::string_view name, std::string* error) {
-    const std::string source = Prelude() + std::string(body);
+GLuint Compile(GLenum stage, const std::string& source, std::string_view name, std::string* error) {
     const GLuint s = gl::CreateShader(stage);
     const char* text = source.c_str();
     gl::ShaderSource(s, 1, &text, nullptr);
@@ -41,9 +42,19 @@ GlShader::~GlShader() {
 
 bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody,
                      std::string* error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, name, error);
+    ProgramCache* cache = gl::CurrentProgramCache();
+    const std::string prelude = Prelude();
+    const std::string vertex = prelude + std::string(vertexBody), fragment = prelude + std::string(fragmentBody);
+    if (cache) {
+        if (const GLuint stored = cache->Load(name, vertex, fragment)) {
+            if (program_) gl::DeleteProgram(program_);
+            program_ = stored;
+            return true;
+        }
+    }
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name, error);
     if (!vs) return false;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, name, error);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name, error);
     if (!fs) {
         gl::DeleteShader(vs);
         return false;
@@ -65,6 +76,7 @@ bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::st
         gl::DeleteProgram(p);
         return false;
     }
+    if (cache) cache->Store(name, vertex, fragment, p);
     if (program_) gl::DeleteProgram(program_);
     program_ = p;
     return true;

@@ -135,6 +135,9 @@ bool GlWindow::Open(const WindowOptions& options, std::string* error) {
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     description_ = str(GL_VERSION) + " / " + str(GL_RENDERER);
+    programs_ = std::make_unique<ProgramCache>(
+        options.programCacheDir, str(GL_VENDOR) + " / " + description_ + " / " + str(GL_SHADING_LANGUAGE_VERSION));
+    gl::SetProgramCache(programs_.get());
     RefreshSize();
     return true;
 }
@@ -160,6 +163,8 @@ void GlWindow::Swap() {
 }
 
 void GlWindow::Close() {
+    if (programs_ && gl::CurrentProgramCache() == programs_.get()) gl::SetProgramCache(nullptr);
+    programs_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 // The game's SDL window and its GL context: OpenGL ES 3.0 where the system has it, else an
 // OpenGL 3.3 core context running the same shaders. Portrait, resizable, high-DPI aware.
+#include <memory>
 #include <string>
+
+#include "platform/desktop/ProgramCache.h"
 
 struct SDL_Window;
 
@@ -17,6 +20,8 @@ struct WindowOptions {
     int msaa = -1;
     bool hidden = false;    // tests and benchmarks may keep the window off screen
     bool resizable = true;
+    // Where linked programs are kept between starts; empty keeps none (tests, a first start).
+    std::string programCacheDir;
 };
 
 class GlWindow {
@@ -31,6 +36,8 @@ public:
     bool Open(const WindowOptions& options, std::string* error);
     void Close();
     bool isOpen() const { return window_ != nullptr; }
+    // The context's kept programs (null while closed).
+    const ProgramCache* programCache() const { return programs_.get(); }
 
     void Swap();
     // Size of the drawable in pixels (larger than the window size on high-DPI screens).
@@ -60,6 +67,7 @@ private:
     std::string description_;
     bool software_ = false;
     int samples_ = 0;
+    std::unique_ptr<ProgramCache> programs_;  // the context's, while it lives
 };
 
 // True when a display server is reachable (X11 or Wayland variables set).

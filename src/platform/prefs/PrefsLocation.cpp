@@ -33,6 +33,16 @@ std::filesystem::path ResolveDataDir(std::string_view flagDir) {
     return base / kOrganisationName / kGameFolderName;
 }
 
+std::filesystem::path ResolveCacheDir(std::string_view flagDir) {
+    if (!flagDir.empty() || !Env(kDataDirEnv).empty()) return ResolveDataDir(flagDir) / "cache";
+    std::filesystem::path base;
+    if (std::string xdg = Env("XDG_CACHE_HOME"); !xdg.empty() && std::filesystem::path(xdg).is_absolute())
+        base = xdg;
+    else
+        base = HomeDir() / ".cache";
+    return base / kOrganisationName / kGameFolderName;
+}
+
 std::filesystem::path PrefsFilePath(const std::filesystem::path& dataDir) {
     return dataDir / kPrefsFileName;
 }

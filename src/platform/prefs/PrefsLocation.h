@@ -16,6 +16,11 @@ inline constexpr const char* kDataDirEnv = "DRESSUP_DATA_DIR";
 
 // `flagDir` is the --data-dir value (empty when not given).
 std::filesystem::path ResolveDataDir(std::string_view flagDir = {});
+// Where what can be made again is kept (compiled programs): `dataDir`/cache when the data
+// folder is given (--data-dir or $DRESSUP_DATA_DIR: a test's or a second player's folder
+// keeps its own), else $XDG_CACHE_HOME/Fernquill/Dressup (absolute only), else
+// ~/.cache/Fernquill/Dressup.
+std::filesystem::path ResolveCacheDir(std::string_view flagDir = {});
 // `dataDir`/prefs.db
 std::filesystem::path PrefsFilePath(const std::filesystem::path& dataDir);
 

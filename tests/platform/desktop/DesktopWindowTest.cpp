@@ -173,6 +173,51 @@ TEST_F(DesktopWindow, F12WritesAScreenshotOfTheFrame) {
     });
 }
 
+// Programs linked at one start are kept and draw the next start's frame unchanged; a kept
+// file that is damaged is ignored with a warning and written again; an older binary of the
+// same program (other sources) goes once the new one is kept.
+TEST_F(DesktopWindow, ProgramsKeptAtOneStartDrawTheNextAndADamagedOneIsBuiltAgain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = dir_ / ("dressup-programs-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path stale = dir / "quad-0123456789abcdef.bin";
+    std::ofstream(stale) << "made from older sources";
+    programCacheDir_ = dir.string();
+    InWindow([&] {
+        const auto cache = [&] { return frontend_->window().programCache(); };
+        ASSERT_TRUE(cache()->enabled()) << "this driver gives no program binaries";
+        Draws();
+        EXPECT_EQ(cache()->loads(), 0);
+        EXPECT_GE(cache()->stores(), 3) << "the quad, sky and mesh programs";
+        EXPECT_FALSE(fs::exists(stale));
+
+        Reopen();
+        Draws();
+        EXPECT_GE(cache()->loads(), 3);
+        EXPECT_EQ(cache()->stores(), 0) << "nothing built from source";
+
+        fs::path quad;
+        for (const auto& f : fs::directory_iterator(dir))
+            if (f.path().filename().string().rfind("quad-", 0) == 0) quad = f.path();
+        ASSERT_FALSE(quad.empty());
+        {
+            std::fstream f(quad, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(-1, std::ios::end);
+            f.put('\x5a');
+        }
+        engine::LogCapture log;
+        Reopen();
+        Draws();
+        EXPECT_TRUE(log.Contains(quad.string())) << "the damaged file is named";
+        EXPECT_EQ(cache()->stores(), 1) << "only the damaged program is built again";
+        Reopen();
+        EXPECT_EQ(cache()->stores(), 0);
+        EXPECT_GE(cache()->loads(), 1) << "the rewritten file is good";
+    });
+    fs::remove_all(dir);
+}
+
 void DesktopWindow::Draws() {
     engine_->sceneManager().LoadSceneNow("WindowTest");
     for (int i = 0; i < 3; ++i) Frame();

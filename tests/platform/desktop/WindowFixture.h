@@ -87,6 +87,7 @@ protected:
         o.msaa = 0;
         o.audio = false;
         o.screenshotDir = ShotDir().string();
+        o.programCacheDir = programCacheDir_;
         std::string error;
         ASSERT_TRUE(frontend_->Init(o, &error)) << error;
     }
@@ -143,7 +144,15 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
 
+    // Closes the window and starts again with a fresh engine, as the next start would.
+    void Reopen() {
+        frontend_.reset();
+        engine_.reset();
+        Open();
+    }
+
     XvfbDisplay display_;
+    std::string programCacheDir_;  // empty: no programs kept between starts
     std::filesystem::path dir_ = std::filesystem::temp_directory_path();
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::DesktopFrontend> frontend_;

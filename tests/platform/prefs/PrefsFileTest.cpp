@@ -223,19 +223,24 @@ TEST(PrefsLocation, FlagThenEnvironmentThenXdgThenHome) {
     using prefstest::ScopedEnv;
     struct Case {
         const char* flag;
-        std::optional<std::string> dataDir, xdg, home;
-        std::string expected;
+        std::optional<std::string> dataDir, xdg, xdgCache, home;
+        std::string expected, expectedCache;
     };
+    // A data folder that is given keeps its own cache; otherwise the cache follows XDG too.
     const std::vector<Case> cases = {
-        {"/flag", "/env", "/xdg", "/home/p", "/flag"},
-        {"", "/env", "/xdg", "/home/p", "/env"},
-        {"", std::nullopt, "/xdg", "/home/p", "/xdg/Fernquill/Dressup"},
-        {"", "", "relative/xdg", "/home/p", "/home/p/.local/share/Fernquill/Dressup"},
-        {"", std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/Fernquill/Dressup"},
+        {"/flag", "/env", "/xdg", "/xc", "/home/p", "/flag", "/flag/cache"},
+        {"", "/env", "/xdg", "/xc", "/home/p", "/env", "/env/cache"},
+        {"", std::nullopt, "/xdg", "/xc", "/home/p", "/xdg/Fernquill/Dressup", "/xc/Fernquill/Dressup"},
+        {"", "", "relative/xdg", "relative/xc", "/home/p", "/home/p/.local/share/Fernquill/Dressup",
+         "/home/p/.cache/Fernquill/Dressup"},
+        {"", std::nullopt, std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/Fernquill/Dressup",
+         "/home/p/.cache/Fernquill/Dressup"},
     };
     for (const Case& c : cases) {
-        ScopedEnv e1("DRESSUP_DATA_DIR", c.dataDir), e2("XDG_DATA_HOME", c.xdg), e3("HOME", c.home);
+        ScopedEnv e1("DRESSUP_DATA_DIR", c.dataDir), e2("XDG_DATA_HOME", c.xdg), e3("HOME", c.home),
+            e4("XDG_CACHE_HOME", c.xdgCache);
         EXPECT_EQ(engine::ResolveDataDir(c.flag).string(), c.expected) << "flag '" << c.flag << "'";
+        EXPECT_EQ(engine::ResolveCacheDir(c.flag).string(), c.expectedCache) << "flag '" << c.flag << "'";
     }
     EXPECT_EQ(engine::PrefsFilePath("/d").string(), "/d/prefs.db");
 }
