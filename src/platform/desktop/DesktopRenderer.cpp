@@ -16,6 +16,7 @@ bool DesktopRenderer::Init(const std::string& fontDir, std::string* error) {
 
 void DesktopRenderer::Draw(Engine& engine, int width, int height, long long frame) {
     SpriteLibrary& sprites = engine.system<SpriteLibrary>();
+    atlas_.FitDrawable(width, height);
     atlas_.Sync(sprites);
     const ViewState view = ResolveView(engine, width, height);
     const EnvironmentState env = ResolveEnvironment(engine);

@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 
 SpriteAtlas::~SpriteAtlas() { Clear(); }
 
-void SpriteAtlas::Clear() {
+void SpriteAtlas::DropPages() {
     if (gl::DeleteTextures)
         for (Page& p : pages_)
             if (p.texture) gl::DeleteTextures(1, &p.texture);
@@ -19,7 +20,39 @@ void SpriteAtlas::Clear() {
     white_ = dot_ = blob_ = AtlasRegion{};
     pending_.clear();
     syncedRevision_ = 0;
+}
+
+void SpriteAtlas::Clear() {
+    DropPages();
+    world_.clear();
     syncedLibrary_ = nullptr;
+}
+
+float SpriteAtlas::CanvasTexelScale(int width, int height) {
+    // A canvas's scale factor blends those of its width and height (in log space): it never
+    // passes the larger one.
+    const float need = std::max(static_cast<float>(width) / Canvas::kReferenceResolution.x,
+                                static_cast<float>(height) / Canvas::kReferenceResolution.y);
+    float scale = 1.0f;
+    for (int i = 0; i < 2 && scale * 0.5f >= need * 0.999f; ++i) scale *= 0.5f;
+    return scale;
+}
+
+void SpriteAtlas::FitDrawable(int width, int height) {
+    const float want = CanvasTexelScale(width, height);
+    if (want == canvasScale_) {
+        shrinkAsked_ = 0;
+        return;
+    }
+    // Smaller texels only save memory: wait until the drawable has settled.
+    if (want < canvasScale_ && !pages_.empty() && ++shrinkAsked_ < ShrinkAfter) return;
+    shrinkAsked_ = 0;
+    canvasScale_ = want;
+    if (pages_.empty()) return;
+    // Built again at the next Sync: what is drawn is uploaded then, at the new scale (repainted
+    // if its pixels were let go), and the rest waits as at start.
+    DropPages();
+    ++rebuilds_;
 }
 
 namespace {
@@ -27,6 +60,12 @@ namespace {
 constexpr int kMipLevels = 3;  // level 0 and two smaller ones: enough for pictures shown at a quarter size
 
 int Align4(int v) { return (v + 3) & ~3; }
+
+// Texels that hold `pixels` of a picture at a texel scale of 1, 1/2 or 1/4.
+int TexelsFor(int pixels, float scale) {
+    const int factor = static_cast<int>(std::lround(1.0f / scale));
+    return (pixels + factor - 1) / factor;
+}
 
 // One mip level from the one above: a 2x2 box filter of premultiplied texels.
 std::vector<std::uint8_t> Half(const std::vector<std::uint8_t>& src, int w, int h) {
@@ -47,6 +86,35 @@ std::vector<std::uint8_t> Half(const std::vector<std::uint8_t>& src, int w, int 
 
 }  // namespace
 
+std::vector<std::uint8_t> PremultipliedTexels(const std::uint8_t* rgba, int w, int h, int factor) {
+    ENGINE_ASSERT(factor == 1 || factor == 2 || factor == 4, "PremultipliedTexels: the factor is 1, 2 or 4");
+    const int tw = (w + factor - 1) / factor, th = (h + factor - 1) / factor;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4u);
+    const unsigned n = static_cast<unsigned>(factor * factor);
+    std::uint8_t* d = out.data();
+    for (int ty = 0; ty < th; ++ty)
+        for (int tx = 0; tx < tw; ++tx, d += 4) {
+            // Sums of colour times alpha and of alpha; pixels past the edge repeat the last.
+            unsigned ca[3] = {0, 0, 0}, a = 0;
+            for (int j = 0; j < factor; ++j) {
+                const int sy = std::min(ty * factor + j, h - 1);
+                for (int i = 0; i < factor; ++i) {
+                    const int sx = std::min(tx * factor + i, w - 1);
+                    const std::uint8_t* s = rgba + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) +
+                                                    static_cast<std::size_t>(sx)) * 4u;
+                    ca[0] += s[0] * s[3u];
+                    ca[1] += s[1] * s[3u];
+                    ca[2] += s[2] * s[3u];
+                    a += s[3];
+                }
+            }
+            const unsigned den = 255u * n;
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((ca[c] + den / 2u) / den);
+            d[3] = static_cast<std::uint8_t>((a + n / 2u) / n);
+        }
+    return out;
+}
+
 SpriteAtlas::Page& SpriteAtlas::NewPage(int size) {
     Page& p = pages_.emplace_back();
     p.size = size;
@@ -65,25 +133,18 @@ SpriteAtlas::Page& SpriteAtlas::NewPage(int size) {
     return p;
 }
 
-void SpriteAtlas::Upload(Page& page, int x, int y, int w, int h, const std::uint8_t* rgba) {
-    // Premultiply and extrude the edge texels into the padding (and the alignment slack),
-    // so filtering at the border of a picture never picks up a neighbour or a dark fringe.
+void SpriteAtlas::Upload(Page& page, int x, int y, int w, int h, const std::uint8_t* texels) {
+    // Extrude the edge texels into the padding (and the alignment slack), so filtering at
+    // the border of a picture never picks up a neighbour or a dark fringe.
     const int bw = Align4(w + 2 * Padding), bh = Align4(h + 2 * Padding);
     const std::size_t rowBytes = static_cast<std::size_t>(bw) * 4u;
     std::vector<std::uint8_t> block(rowBytes * static_cast<std::size_t>(bh));
-    // Each source row once, premultiplied, with its end texels repeated sideways; the rows
-    // of the padding above and below are copies of the first and the last.
+    // Each source row once, with its end texels repeated sideways; the rows of the padding
+    // above and below are copies of the first and the last.
     for (int ty = 0; ty < h; ++ty) {
-        const std::uint8_t* s = rgba + static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) * 4u;
+        const std::uint8_t* s = texels + static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) * 4u;
         std::uint8_t* row = block.data() + static_cast<std::size_t>(ty + Padding) * rowBytes;
-        std::uint8_t* d = row + static_cast<std::size_t>(Padding) * 4u;
-        for (int tx = 0; tx < w; ++tx, s += 4, d += 4) {
-            const unsigned a = s[3];
-            d[0] = static_cast<std::uint8_t>((s[0] * a + 127) / 255);
-            d[1] = static_cast<std::uint8_t>((s[1] * a + 127) / 255);
-            d[2] = static_cast<std::uint8_t>((s[2] * a + 127) / 255);
-            d[3] = static_cast<std::uint8_t>(a);
-        }
+        std::copy_n(s, static_cast<std::size_t>(w) * 4u, row + static_cast<std::size_t>(Padding) * 4u);
         const std::uint8_t* first = row + static_cast<std::size_t>(Padding) * 4u;
         const std::uint8_t* last = row + static_cast<std::size_t>(Padding + w - 1) * 4u;
         for (int tx = 0; tx < Padding; ++tx) std::copy_n(first, 4, row + static_cast<std::size_t>(tx) * 4u);
@@ -113,7 +174,7 @@ void SpriteAtlas::Upload(Page& page, int x, int y, int w, int h, const std::uint
 AtlasRegion SpriteAtlas::PackBuiltin(int w, int h, const std::vector<std::uint8_t>& rgba, bool inset) {
     int x = 0, y = 0;
     pages_[0].packer.Place(Align4(w + 2 * Padding), Align4(h + 2 * Padding), x, y);
-    Upload(pages_[0], x + Padding, y + Padding, w, h, rgba.data());
+    Upload(pages_[0], x + Padding, y + Padding, w, h, PremultipliedTexels(rgba.data(), w, h, 1).data());
     const float s = static_cast<float>(pages_[0].size);
     AtlasRegion r;
     r.texture = pages_[0].texture;
@@ -163,8 +224,9 @@ void SpriteAtlas::EnsureBuiltins(std::size_t texelsWanted) {
     blob_ = PackBuiltin(n, n, blob, false);
 }
 
-bool SpriteAtlas::Pack(const SpriteImage& image, Entry& entry) {
-    const int w = Align4(image.width + 2 * Padding), h = Align4(image.height + 2 * Padding);
+bool SpriteAtlas::Pack(const SpriteImage& image, float scale, const std::vector<std::uint8_t>& texels, Entry& entry) {
+    const int tw = TexelsFor(image.width, scale), th = TexelsFor(image.height, scale);
+    const int w = Align4(tw + 2 * Padding), h = Align4(th + 2 * Padding);
     int x = 0, y = 0;
     int pageIndex = -1;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -174,24 +236,30 @@ bool SpriteAtlas::Pack(const SpriteImage& image, Entry& entry) {
         }
     }
     if (pageIndex < 0) {
-        const int size = std::max(PageSize, std::max(w, h));  // a picture too big for a page gets its own
-        NewPage(size);
+        // Later pages shrink with the canvas texels; a picture too big for one gets its own.
+        int size = PageSize;
+        while (size > MinPageSize && static_cast<float>(size) * 0.5f >= static_cast<float>(PageSize) * canvasScale_)
+            size /= 2;
+        NewPage(std::max(size, std::max(w, h)));
         pageIndex = static_cast<int>(pages_.size()) - 1;
         if (!pages_.back().packer.Place(w, h, x, y)) return false;
     }
     Page& page = pages_[static_cast<std::size_t>(pageIndex)];
-    Upload(page, x + Padding, y + Padding, image.width, image.height, image.rgba.data());
+    Upload(page, x + Padding, y + Padding, tw, th, texels.data());
     const float s = static_cast<float>(page.size);
     entry.page = pageIndex;
     entry.x = x + Padding;
     entry.y = y + Padding;
     entry.version = image.version;
     entry.region.texture = page.texture;
+    // The whole picture, in texels (a fraction of the last texel for a size the scale does
+    // not divide: it holds the repeated edge).
     entry.region.uv = glm::vec4(static_cast<float>(entry.x) / s, static_cast<float>(entry.y) / s,
-                                static_cast<float>(entry.x + image.width) / s,
-                                static_cast<float>(entry.y + image.height) / s);
+                                (static_cast<float>(entry.x) + static_cast<float>(image.width) * scale) / s,
+                                (static_cast<float>(entry.y) + static_cast<float>(image.height) * scale) / s);
     entry.region.width = image.width;
     entry.region.height = image.height;
+    entry.region.texelScale = scale;
     entry.region.options = image.options;
     return true;
 }
@@ -201,13 +269,18 @@ void SpriteAtlas::Sync(SpriteLibrary& library) {
     if (syncedLibrary_ && syncedLibrary_ != &library) Clear();  // another engine's pictures: start over
     if (!white_.texture) {
         std::size_t texels = 96 * 96 * 2;  // the renderer's own pictures
-        for (const SpriteImage* image : library.all())
-            texels += static_cast<std::size_t>(Align4(image->width + 2 * Padding)) *
-                      static_cast<std::size_t>(Align4(image->height + 2 * Padding));
+        for (const SpriteImage* image : library.all()) {
+            const float scale = ScaleFor(image->name);
+            texels += static_cast<std::size_t>(Align4(TexelsFor(image->width, scale) + 2 * Padding)) *
+                      static_cast<std::size_t>(Align4(TexelsFor(image->height, scale) + 2 * Padding));
+        }
         EnsureBuiltins(texels);
     }
-    // New and replaced pictures wait until they are first drawn (or warmed up).
+    // New and replaced pictures wait until they are first drawn (or warmed up). Those whose
+    // pixels were let go were shown before the pages were built again: repainted only when
+    // drawn again.
     for (const SpriteImage* image : library.all()) {
+        if (image->released) continue;
         auto it = entries_.find(image->name);
         if (it != entries_.end() && it->second.version == image->version) continue;
         pending_.push_back(image->name);
@@ -223,27 +296,38 @@ const AtlasRegion* SpriteAtlas::Resolve(const SpriteImage& image) {
     return region;
 }
 
+float SpriteAtlas::ScaleFor(std::string_view name) const {
+    return world_.find(name) != world_.end() ? 1.0f : canvasScale_;
+}
+
 const AtlasRegion* SpriteAtlas::Upload(const SpriteImage& shown) {
+    const float scale = ScaleFor(shown.name);
+    auto it = entries_.find(shown.name);
+    if (it != entries_.end() && it->second.version == shown.version && it->second.region.texelScale >= scale)
+        return &it->second.region;
     const SpriteImage* painted = &shown;
     if (shown.released) {
-        // Uploaded before into a page that is gone: drawn again for this one.
+        // Uploaded before into a page that is gone, or at a smaller scale: drawn again.
         painted = syncedLibrary_->Repaint(shown.name);
         if (!painted) return nullptr;
     }
     const SpriteImage& image = *painted;
-    auto it = entries_.find(image.name);
-    if (it != entries_.end() && it->second.version == image.version) return &it->second.region;
-    if (it != entries_.end() && it->second.region.width == image.width && it->second.region.height == image.height) {
+    const std::vector<std::uint8_t> texels =
+        PremultipliedTexels(image.rgba.data(), image.width, image.height, static_cast<int>(std::lround(1.0f / scale)));
+    if (it != entries_.end() && it->second.region.width == image.width && it->second.region.height == image.height &&
+        it->second.region.texelScale == scale) {
         // Replaced by a picture of the same size: overwrite in place.
         Entry& e = it->second;
-        Upload(pages_[static_cast<std::size_t>(e.page)], e.x, e.y, image.width, image.height, image.rgba.data());
+        Upload(pages_[static_cast<std::size_t>(e.page)], e.x, e.y, TexelsFor(image.width, scale),
+               TexelsFor(image.height, scale), texels.data());
         e.version = image.version;
         e.region.options = image.options;
         ++uploads_;
         return &e.region;
     }
+    // New, resized, or wanted at a bigger scale (the smaller block stays unused).
     Entry& e = entries_[image.name];
-    if (!Pack(image, e)) {
+    if (!Pack(image, scale, texels, e)) {
         Log::Warning("sprite \"" + image.name + "\" does not fit a texture page; drawn as a plain shape");
         entries_.erase(image.name);
         return nullptr;
@@ -252,11 +336,13 @@ const AtlasRegion* SpriteAtlas::Upload(const SpriteImage& shown) {
     return &e.region;
 }
 
-const AtlasRegion* SpriteAtlas::Find(std::string_view name) {
+const AtlasRegion* SpriteAtlas::Lookup(std::string_view name, bool world) {
     auto it = entries_.find(name);
     const SpriteImage* image = syncedLibrary_ ? syncedLibrary_->Find(name) : nullptr;
     if (!image) return it == entries_.end() ? nullptr : &it->second.region;
-    if (it != entries_.end() && it->second.version == image->version) return &it->second.region;
+    if (it != entries_.end() && it->second.version == image->version && (!world || it->second.region.texelScale == 1.0f))
+        return &it->second.region;
+    if (world && world_.find(name) == world_.end()) world_.emplace(name);
     return Resolve(*image);
 }
 

@@ -192,7 +192,7 @@ void UiRenderer::DrawImage(Frame& f, const UiDrawItem& item, const Image& image,
     const AtlasRegion* region = nullptr;
     const Sprite& sprite = image.sprite();
     if (!sprite.empty()) {
-        region = ctx.atlas.Find(sprite.name());
+        region = ctx.atlas.FindOnCanvas(sprite.name());
         if (!region) ctx.sprites.ReportMissing(sprite.name());
         if (SpriteData* d = sprite.data(); d && region) {
             // Handles that share this data see the atlas place (and the picture's size).
