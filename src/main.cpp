@@ -1,3 +1,19 @@
+#include <cstdlib>  // defines __GLIBC__ on glibc systems
+
 #include "app/Program.h"
 
-int main(int argc, char** argv) { return dressup::RunProgram(argc, argv); }
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures and meshes are made in bursts of large short-lived buffers. After the first
+    // such buffer is freed glibc raises its mmap threshold, so the next ones come from the
+    // heap and leave it fragmented and resident (~2 MiB more at the start of a match). At
+    // its default value, set explicitly, the threshold stays put: they are mapped and given
+    // back when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+    return dressup::RunProgram(argc, argv);
+}
