@@ -92,6 +92,7 @@ public:
     const AtlasRegion& blob() const { return blob_; }
     std::size_t pageCount() const { return pages_.size(); }
     int pageSize(std::size_t page) const { return pages_[page].size; }
+    GLuint pageTexture(std::size_t page) const { return pages_[page].texture; }
     void Clear();
 
 private:
