@@ -48,7 +48,9 @@ std::vector<std::uint8_t> PremultipliedTexels(const std::uint8_t* rgba, int w, i
 
 class SpriteAtlas {
 public:
-    static constexpr int PageSize = 1024;  // later pages (a bigger picture gets a page of its own)
+    // Later pages: PageSize at full texel scale, half as big at 1/2 or less (not under
+    // MinPageSize); a bigger picture gets a page of its own.
+    static constexpr int PageSize = 1024;
     static constexpr int MinPageSize = 512;
     static constexpr int FirstPageMax = 1024;
     static constexpr int Padding = 4;      // texels around every picture; blocks align to 4 texels
