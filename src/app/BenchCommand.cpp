@@ -193,8 +193,8 @@ void Report(const BenchArgs& b, const nlohmann::ordered_json& r) {
         std::printf("bench window: scene %s, %dx%d, %d frames, %d samples, %s, shader cache %s\n",
                     r["scene"].get<std::string>().c_str(), b.width, b.height, b.frames, r["msaa"].get<int>(),
                     r["gl"].get<std::string>().c_str(), r["shaderCache"].get<std::string>().c_str());
-        std::printf("first frame: %.1f ms after process start (%.1f ms after the command started: window %.1f, "
-                    "scene load %.1f, first step %.1f, first draw %.1f)\n",
+        std::printf("first frame: %.1f ms after process start (%.1f ms after the command started: window %.1f "
+                    "(the scene built meanwhile in %.1f), first step %.1f, first draw %.1f)\n",
                     r["firstFrameMsSinceProcessStart"].get<double>(), r["firstFrameMs"].get<double>(),
                     r["windowReadyMs"].get<double>(), r["sceneLoadMs"].get<double>(), r["firstStepMs"].get<double>(),
                     r["firstDrawMs"].get<double>());
@@ -205,9 +205,9 @@ void Report(const BenchArgs& b, const nlohmann::ordered_json& r) {
                 r["frameP95Ms"].get<double>(), r["frameMeanMs"].get<double>());
     std::printf("cpu per frame: %.3f ms (all threads)\n", r["cpuPerFrameMs"].get<double>());
     if (r.contains("rssBootMiB"))
-        std::printf("peak RSS: %.1f MiB (resident after boot %.1f, window %.1f, scene load %.1f, first draw %.1f)\n",
+        std::printf("peak RSS: %.1f MiB (resident after boot %.1f, window and scene %.1f, first draw %.1f)\n",
                     r["peakRssMiB"].get<double>(), r["rssBootMiB"].get<double>(), r["rssWindowMiB"].get<double>(),
-                    r["rssSceneMiB"].get<double>(), r["rssFirstDrawMiB"].get<double>());
+                    r["rssFirstDrawMiB"].get<double>());
     else
         std::printf("peak RSS: %.1f MiB\n", r["peakRssMiB"].get<double>());
     if (r.contains("triangles"))
@@ -275,24 +275,28 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     // Mesa's drivers when the GL context is made; other drivers ignore it).
     if (b.cold) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     else d.programCacheDir = ProgramCacheDir(options);
-    std::string error;
-    if (!frontend.Init(d, &error)) {
-        std::fprintf(stderr, "dressup bench: %s\n", error.c_str());
-        return 1;
-    }
     const std::string scene = SceneFor(engine, b);
     if (!engine.sceneManager().registry().Find(scene)) {
         std::fprintf(stderr, "dressup bench: no scene named \"%s\"\n", scene.c_str());
         return 1;
     }
+    // As at play: the scene is built while the window and GL context open.
+    double loadMs = 0.0;
+    const auto build = [&] {
+        const auto t = Clock::now();
+        engine.sceneManager().LoadSceneNow(scene);
+        loadMs = Ms(Clock::now() - t);
+    };
+    std::string error;
+    if (!frontend.Init(d, &error, build)) {
+        std::fprintf(stderr, "dressup bench: %s\n", error.c_str());
+        return 1;
+    }
     const double windowMs = Ms(Clock::now() - commandStart);
     const double rssWindow = RssNowMiB();
-    engine.sceneManager().LoadSceneNow(scene);
-    const double loadMs = Ms(Clock::now() - commandStart) - windowMs;
-    const double rssScene = RssNowMiB();
     frontend.PumpEvents();
     engine.StepFixed();
-    const double stepMs = Ms(Clock::now() - commandStart) - windowMs - loadMs;
+    const double stepMs = Ms(Clock::now() - commandStart) - windowMs;
     frontend.RenderFrame();
     const double firstMs = Ms(Clock::now() - commandStart);
     const double firstSinceStart = MsSinceProcessStart();
@@ -321,14 +325,13 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     r["gl"] = frontend.window().description();
     r["firstFrameMs"] = firstMs;
     r["firstFrameMsSinceProcessStart"] = firstSinceStart;
-    r["windowReadyMs"] = windowMs;     // start-up, window, GL context, renderer, sound output
-    r["sceneLoadMs"] = loadMs;         // building the scene (the game's own art and objects)
-    r["firstStepMs"] = stepMs;         // the scene's first frame of game code (its Starts)
-    r["firstDrawMs"] = firstMs - windowMs - loadMs - stepMs;  // the first draw (uploads, glyphs)
+    r["windowReadyMs"] = windowMs;  // start-up, window, GL context, renderer, sound output, the scene
+    r["sceneLoadMs"] = loadMs;      // building the scene (the game's own art and objects), meanwhile
+    r["firstStepMs"] = stepMs;      // the scene's first frame of game code (its Starts)
+    r["firstDrawMs"] = firstMs - windowMs - stepMs;  // the first draw (uploads, glyphs)
     FrameFigures(frames, cpuMs, r);
     r["rssBootMiB"] = rssBoot;
-    r["rssWindowMiB"] = rssWindow;
-    r["rssSceneMiB"] = rssScene;
+    r["rssWindowMiB"] = rssWindow;  // with the scene built
     r["rssFirstDrawMiB"] = rssFirstDraw;
     r["drawCalls"] = frontend.timing().drawCalls;
     r["triangles"] = frontend.timing().triangles;

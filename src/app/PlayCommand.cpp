@@ -76,9 +76,9 @@ int RunPlay(const GlobalOptions& options, const std::vector<std::string>& /*args
     engine::Engine engine(eo);
     if (!Boot(engine, options)) return 1;
     engine::DesktopFrontend frontend(engine);
-    if (!StartFrontend(frontend, options, {}, "dressup")) return 1;
     const std::string scene = ChoosePlayScene(engine.sceneManager().registry());
-    engine.sceneManager().LoadSceneNow(scene);
+    // The scene is built while the window and its GL context open.
+    if (!StartFrontend(frontend, options, {}, "dressup", [&] { engine.sceneManager().LoadSceneNow(scene); })) return 1;
     engine::Log::Info("playing " + scene + " (F12: screenshot; close the window to quit)");
     frontend.Run(PlaySeconds(0.0));
     // DRESSUP_PLAY_SCREENSHOT: a PNG of the last frame when the run ends (scripts).

@@ -19,11 +19,11 @@ std::string ProgramCacheDir(const GlobalOptions& options) {
 }
 
 bool StartFrontend(engine::DesktopFrontend& frontend, const GlobalOptions& options, engine::DesktopOptions desktop,
-                   const char* command) {
+                   const char* command, const std::function<void()>& whileOpening) {
     desktop.dataDir = options.dataDir;
     if (desktop.programCacheDir.empty()) desktop.programCacheDir = ProgramCacheDir(options);
     std::string error;
-    if (frontend.Init(desktop, &error)) return true;
+    if (frontend.Init(desktop, &error, whileOpening)) return true;
     std::fprintf(stderr, "%s: %s\n", command, error.c_str());
     return false;
 }

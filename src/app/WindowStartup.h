@@ -3,6 +3,7 @@
 // bench window): the same check for a display, the same frontend start and the same one-line
 // errors, prefixed by the command ("dressup drive: no display ...").
 #ifdef DRESSUP_HAS_DESKTOP
+#include <functional>
 #include <string>
 
 #include "app/Commands.h"
@@ -19,8 +20,9 @@ std::string ProgramCacheDir(const GlobalOptions& options);
 
 // Starts `frontend` with `desktop` (the data folder taken from the command line); false after
 // one line to standard error when the window, GL context or renderer cannot start.
+// `whileOpening` runs while the window opens (see DesktopFrontend::Init): the first scene.
 bool StartFrontend(engine::DesktopFrontend& frontend, const GlobalOptions& options, engine::DesktopOptions desktop,
-                   const char* command);
+                   const char* command, const std::function<void()>& whileOpening = {});
 
 }  // namespace dressup
 #endif

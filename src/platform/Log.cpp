@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ const char* ToString(LogLevel level) {
 }
 
 struct Log::State {
+    // Lines may come from a loading thread while the main thread opens the window.
+    std::mutex mutex;
     bool enabled = true;
     bool echo = true;
     std::deque<LogLine> recent;
@@ -38,6 +41,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     State& s = state();
+    const std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.enabled) return;
     if (s.echo) {
         std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
@@ -47,22 +51,42 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
 }
 
-void Log::SetEnabled(bool enabled) { state().enabled = enabled; }
-bool Log::Enabled() { return state().enabled; }
-void Log::SetEcho(bool echo) { state().echo = echo; }
-bool Log::Echo() { return state().echo; }
+void Log::SetEnabled(bool enabled) {
+    const std::lock_guard<std::mutex> lock(state().mutex);
+    state().enabled = enabled;
+}
+bool Log::Enabled() {
+    const std::lock_guard<std::mutex> lock(state().mutex);
+    return state().enabled;
+}
+void Log::SetEcho(bool echo) {
+    const std::lock_guard<std::mutex> lock(state().mutex);
+    state().echo = echo;
+}
+bool Log::Echo() {
+    const std::lock_guard<std::mutex> lock(state().mutex);
+    return state().echo;
+}
 
 std::vector<LogLine> Log::Recent(std::size_t count) {
+    const std::lock_guard<std::mutex> lock(state().mutex);
     const auto& r = state().recent;
     std::size_t n = std::min(count, r.size());
     return {r.end() - static_cast<std::ptrdiff_t>(n), r.end()};
 }
 
-void Log::ClearRecent() { state().recent.clear(); }
+void Log::ClearRecent() {
+    const std::lock_guard<std::mutex> lock(state().mutex);
+    state().recent.clear();
+}
 
-LogCapture::LogCapture() { Log::state().captures.push_back(this); }
+LogCapture::LogCapture() {
+    const std::lock_guard<std::mutex> lock(Log::state().mutex);
+    Log::state().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
+    const std::lock_guard<std::mutex> lock(Log::state().mutex);
     auto& c = Log::state().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }

@@ -44,20 +44,56 @@ DesktopFrontend::DesktopFrontend(Engine& engine) : engine_(engine) {}
 
 DesktopFrontend::~DesktopFrontend() { Shutdown(); }
 
-bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error) {
+bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error,
+                           const std::function<void()>& whileOpening) {
     options_ = options;
-    WindowOptions w;
-    w.width = options.width;
-    w.height = options.height;
-    w.title = options.title;
-    w.vsync = options.vsync;
-    w.msaa = options.msaa;
-    w.hidden = options.hidden;
-    w.programCacheDir = options.programCacheDir;
-    if (!window_.Open(w, error)) return false;
+    if (options.installServices) InstallServices();
+    if (options.audio) {
+        auto backend = std::make_unique<OpenAlAudio>(options.audioDevice);
+        audio_ = backend.get();
+        engine_.system<AudioSystem>().setBackend(std::move(backend));
+    }
+    std::exception_ptr failure;
+    std::thread worker;
+    if (whileOpening)
+        worker = std::thread([&] {
+            try {
+                whileOpening();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    const bool opened = OpenWindowAndRenderer(error);
+    if (worker.joinable()) worker.join();
+    if (!opened || failure) {
+        Shutdown();
+        if (failure) std::rethrow_exception(failure);
+        return false;
+    }
     Log::Info("window " + std::to_string(window_.pixelWidth()) + "x" + std::to_string(window_.pixelHeight()) + ", " +
               window_.description());
+    input_ = std::make_unique<DesktopInput>(engine_, window_);
+    input_->BeginFrame();
+    // The UI lays texts out with the fonts it is drawn with, so links are hit where they show.
+    engine_.system<UiSystem>().SetTextMetrics(UiRenderer::MakeTextMetrics(renderer_->glyphs()));
+    if (auto* app = dynamic_cast<DesktopAppService*>(&AppService::Current()); app && servicesInstalled_)
+        app->refreshRateSource = [this] { return window_.refreshRate(); };
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
 
+// The window's side of Init: SDL, GL and the renderer only, never the engine (the first
+// scene may be building meanwhile).
+bool DesktopFrontend::OpenWindowAndRenderer(std::string* error) {
+    WindowOptions w;
+    w.width = options_.width;
+    w.height = options_.height;
+    w.title = options_.title;
+    w.vsync = options_.vsync;
+    w.msaa = options_.msaa;
+    w.hidden = options_.hidden;
+    w.programCacheDir = options_.programCacheDir;
+    if (!window_.Open(w, error)) return false;
     renderer_ = std::make_unique<DesktopRenderer>();
     if (!renderer_->Init(FontDir(), error)) {
         renderer_.reset();
@@ -65,32 +101,23 @@ bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error) {
         return false;
     }
     renderer_->setSoftwareRasteriser(window_.softwareRenderer());
-    input_ = std::make_unique<DesktopInput>(engine_, window_);
-    input_->BeginFrame();
-    // The UI lays texts out with the fonts it is drawn with, so links are hit where they show.
-    engine_.system<UiSystem>().SetTextMetrics(UiRenderer::MakeTextMetrics(renderer_->glyphs()));
-
-    if (options.installServices) {
-        // Keep what the game already asked of the headless service (sleep, frame rate).
-        const AppService& old = AppService::Current();
-        const int sleep = old.sleepTimeout();
-        const int fps = old.targetFrameRate();
-        AppSettings settings = AppSettings::FromEnvironment(options.dataDir);
-        settings.dataPath = old.dataPath();
-        settings.persistentDataPath = old.persistentDataPath();
-        auto& app = AppService::Install(std::make_unique<DesktopAppService>(settings));
-        app.refreshRateSource = [this] { return window_.refreshRate(); };
-        app.setSleepTimeout(sleep);
-        app.setTargetFrameRate(fps);
-        HapticsService::Install(std::make_unique<DesktopHaptics>());
-    }
-    if (options.audio) {
-        auto backend = std::make_unique<OpenAlAudio>(options.audioDevice);
-        audio_ = backend.get();
-        engine_.system<AudioSystem>().setBackend(std::move(backend));
-    }
-    lastCounter_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void DesktopFrontend::InstallServices() {
+    // Keep what the game already asked of the headless service (sleep, frame rate). The
+    // refresh rate comes from the window once it is open.
+    const AppService& old = AppService::Current();
+    const int sleep = old.sleepTimeout();
+    const int fps = old.targetFrameRate();
+    AppSettings settings = AppSettings::FromEnvironment(options_.dataDir);
+    settings.dataPath = old.dataPath();
+    settings.persistentDataPath = old.persistentDataPath();
+    auto& app = AppService::Install(std::make_unique<DesktopAppService>(settings));
+    app.setSleepTimeout(sleep);
+    app.setTargetFrameRate(fps);
+    HapticsService::Install(std::make_unique<DesktopHaptics>());
+    servicesInstalled_ = true;
 }
 
 void DesktopFrontend::Shutdown() {
@@ -99,7 +126,8 @@ void DesktopFrontend::Shutdown() {
         if (AudioSystem* a = engine_.findSystem<AudioSystem>(); a && a->backend() == audio_) a->setBackend(nullptr);
         audio_ = nullptr;
     }
-    if (options_.installServices && window_.isOpen()) {
+    if (servicesInstalled_) {
+        servicesInstalled_ = false;
         AppSettings settings;
         settings.dataPath = AppService::Current().dataPath();
         settings.persistentDataPath = AppService::Current().persistentDataPath();

@@ -70,7 +70,14 @@ public:
 
     // Opens the window and starts everything. False with a one-line reason (it starts with
     // "no display" when there is no screen).
-    bool Init(const DesktopOptions& options, std::string* error);
+    //
+    // `whileOpening`, when given, runs on another thread while the window and its GL context
+    // open (the longest wait of a start, spent in the GL driver's loading): the first scene's
+    // build, say. The desktop services and the sound output are installed before it starts,
+    // and the frontend touches the engine only once it is done, so it may use both; it must
+    // not use the window. An exception from it is thrown again from here, after the
+    // frontend is shut down.
+    bool Init(const DesktopOptions& options, std::string* error, const std::function<void()>& whileOpening = {});
     bool Init(int width, int height, std::string* error) {
         DesktopOptions o;
         o.width = width;
@@ -111,6 +118,8 @@ private:
     void ReadFrame(FrameImage& out);
     static bool WritePng(const FrameImage& image, const std::string& path, std::string* error);
     void Draw();
+    bool OpenWindowAndRenderer(std::string* error);
+    void InstallServices();
 
     Engine& engine_;
     DesktopOptions options_;
@@ -118,6 +127,7 @@ private:
     std::unique_ptr<DesktopRenderer> renderer_;
     std::unique_ptr<DesktopInput> input_;
     OpenAlAudio* audio_ = nullptr;  // owned by the engine's audio system
+    bool servicesInstalled_ = false;
     FrameTiming timing_;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "WindowFixture.h"
 #include "art/Primitives.h"
@@ -24,6 +25,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/RenderSettings.h"
 #include "platform/desktop/DesktopFrontend.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/SceneView.h"
 #include "platform/render/MeshRenderer.h"
@@ -216,6 +218,22 @@ TEST_F(DesktopWindow, ProgramsKeptAtOneStartDrawTheNextAndADamagedOneIsBuiltAgai
         EXPECT_GE(cache()->loads(), 1) << "the rewritten file is good";
     });
     fs::remove_all(dir);
+}
+
+// What fails on the loading thread while the window opens is thrown again from Init, with
+// the window closed and the headless services back in place.
+TEST_F(DesktopWindow, AFailureWhileTheWindowOpensIsThrownAgainAfterShuttingDown) {
+    InWindow([&] {
+        frontend_->Shutdown();
+        engine::DesktopFrontend other(*engine_);
+        engine::DesktopOptions o;
+        o.hidden = true;
+        o.audio = false;
+        std::string error;
+        EXPECT_THROW(other.Init(o, &error, [] { throw std::runtime_error("the scene's data is bad"); }), std::runtime_error);
+        EXPECT_FALSE(other.initialised());
+        EXPECT_EQ(dynamic_cast<engine::DesktopAppService*>(&engine::AppService::Current()), nullptr);
+    });
 }
 
 void DesktopWindow::Draws() {

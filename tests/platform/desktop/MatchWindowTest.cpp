@@ -59,6 +59,30 @@ TEST_F(MatchWindow, TheFirstFrameShowsSkyRunwayRunnerAndStartPanelAndAClickStart
     InWindow([&] { DrawsAndStarts(); });
 }
 
+// At play the match is built on another thread while the window opens: its first frames
+// are the very frames of a match built after.
+TEST_F(MatchWindow, TheMatchBuiltWhileTheWindowOpensDrawsTheSameFrames) {
+    whileOpening_ = [this] { engine_->sceneManager().LoadSceneNow(dressup::gameplay::kSceneName); };
+    InWindow([&] {
+        ASSERT_EQ(engine_->sceneManager().GetActiveScene().name(), dressup::gameplay::kSceneName);
+        Frame();
+        Frame();
+        const engine::FrameImage during = Capture();
+        whileOpening_ = nullptr;
+        Reopen();
+        engine_->sceneManager().LoadSceneNow(dressup::gameplay::kSceneName);
+        Frame();
+        Frame();
+        const engine::FrameImage after = Capture();
+        ASSERT_EQ(during.rgba.size(), after.rgba.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < during.rgba.size(); i += 4)
+            if (during.rgba[i] != after.rgba[i] || during.rgba[i + 1] != after.rgba[i + 1] || during.rgba[i + 2] != after.rgba[i + 2])
+                ++differ;
+        EXPECT_EQ(differ, 0u) << "pixels that differ";
+    });
+}
+
 void MatchWindow::DrawsAndStarts() {
     engine_->sceneManager().LoadSceneNow(dressup::gameplay::kSceneName);
     Frame();

@@ -89,7 +89,7 @@ protected:
         o.screenshotDir = ShotDir().string();
         o.programCacheDir = programCacheDir_;
         std::string error;
-        ASSERT_TRUE(frontend_->Init(o, &error)) << error;
+        ASSERT_TRUE(frontend_->Init(o, &error, whileOpening_)) << error;
     }
 
     void Frame() {
@@ -153,6 +153,7 @@ protected:
 
     XvfbDisplay display_;
     std::string programCacheDir_;  // empty: no programs kept between starts
+    std::function<void()> whileOpening_;  // runs while the window opens (the first scene, say)
     std::filesystem::path dir_ = std::filesystem::temp_directory_path();
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::DesktopFrontend> frontend_;
