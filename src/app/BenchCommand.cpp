@@ -284,7 +284,7 @@ int BenchWindow(const GlobalOptions& options, const BenchArgs& b, Clock::time_po
     double loadMs = 0.0;
     const auto build = [&] {
         const auto t = Clock::now();
-        engine.sceneManager().LoadSceneNow(scene);
+        BuildFirstScene(engine, scene);
         loadMs = Ms(Clock::now() - t);
     };
     std::string error;

@@ -78,7 +78,7 @@ int RunPlay(const GlobalOptions& options, const std::vector<std::string>& /*args
     engine::DesktopFrontend frontend(engine);
     const std::string scene = ChoosePlayScene(engine.sceneManager().registry());
     // The scene is built while the window and its GL context open.
-    if (!StartFrontend(frontend, options, {}, "dressup", [&] { engine.sceneManager().LoadSceneNow(scene); })) return 1;
+    if (!StartFrontend(frontend, options, {}, "dressup", [&] { BuildFirstScene(engine, scene); })) return 1;
     engine::Log::Info("playing " + scene + " (F12: screenshot; close the window to quit)");
     frontend.Run(PlaySeconds(0.0));
     // DRESSUP_PLAY_SCREENSHOT: a PNG of the last frame when the run ends (scripts).

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "platform/desktop/GlWindow.h"
+#include "platform/Engine.h"
 #include "platform/prefs/PrefsLocation.h"
+#include "platform/render/ShownSprites.h"
 
 namespace dressup {
 
@@ -12,6 +14,11 @@ bool CheckDisplay(const char* command, const char* hint) {
     if (engine::DisplayAvailable()) return true;
     std::fprintf(stderr, "%s: no display (DISPLAY and WAYLAND_DISPLAY are unset)%s%s\n", command, *hint ? "; " : "", hint);
     return false;
+}
+
+void BuildFirstScene(engine::Engine& engine, const std::string& scene) {
+    engine.sceneManager().LoadSceneNow(scene);
+    engine::PaintShownSprites(engine);
 }
 
 std::string ProgramCacheDir(const GlobalOptions& options) {

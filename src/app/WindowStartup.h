@@ -15,6 +15,10 @@ namespace dressup {
 // when there is no display to open a window on.
 bool CheckDisplay(const char* command, const char* hint);
 
+// The first scene of a start with a window, built while the window opens: the scene, and
+// the pictures it shows painted ahead of its first frame.
+void BuildFirstScene(engine::Engine& engine, const std::string& scene);
+
 // Where the window keeps its linked programs between starts (see engine::ResolveCacheDir).
 std::string ProgramCacheDir(const GlobalOptions& options);
 

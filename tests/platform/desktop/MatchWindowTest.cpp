@@ -11,6 +11,7 @@
 
 #include "WindowFixture.h"
 #include "app/Startup.h"
+#include "app/WindowStartup.h"
 #include "match/CharacterManager.h"
 #include "platform/camera/RenderSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -62,7 +63,7 @@ TEST_F(MatchWindow, TheFirstFrameShowsSkyRunwayRunnerAndStartPanelAndAClickStart
 // At play the match is built on another thread while the window opens: its first frames
 // are the very frames of a match built after.
 TEST_F(MatchWindow, TheMatchBuiltWhileTheWindowOpensDrawsTheSameFrames) {
-    whileOpening_ = [this] { engine_->sceneManager().LoadSceneNow(dressup::gameplay::kSceneName); };
+    whileOpening_ = [this] { dressup::BuildFirstScene(*engine_, dressup::gameplay::kSceneName); };
     InWindow([&] {
         ASSERT_EQ(engine_->sceneManager().GetActiveScene().name(), dressup::gameplay::kSceneName);
         Frame();
