@@ -1,6 +1,7 @@
 #include "platform/render/ShownSprites.h"
 
 #include "platform/Engine.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,8 @@ int PaintShownSprites(Engine& engine) {
     };
     for (const SpriteRenderer* r : engine.FindObjectsOfType<SpriteRenderer>())
         if (r->isActiveAndEnabled()) paint(r->sprite);
+    for (const MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>())
+        if (r->isActiveAndEnabled()) paint(r->textureSprite);
     for (const Image* image : engine.FindObjectsOfType<Image>())
         if (image->isActiveAndEnabled()) paint(image->sprite().name());
     return looked;

@@ -7,8 +7,8 @@ namespace engine {
 
 class Engine;
 
-// Looks up (and so paints) every picture named by an active sprite renderer or UI image of
-// the loaded scenes; returns how many names it looked up.
+// Looks up (and so paints) every picture named by an active sprite renderer, textured mesh
+// or UI image of the loaded scenes; returns how many names it looked up.
 int PaintShownSprites(Engine& engine);
 
 }  // namespace engine
