@@ -54,17 +54,19 @@ bool DesktopFrontend::Init(const DesktopOptions& options, std::string* error,
         engine_.system<AudioSystem>().setBackend(std::move(backend));
     }
     std::exception_ptr failure;
-    std::thread worker;
-    if (whileOpening)
-        worker = std::thread([&] {
-            try {
-                whileOpening();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    const bool opened = OpenWindowAndRenderer(error);
-    if (worker.joinable()) worker.join();
+    bool opened = false;
+    {
+        std::jthread worker;  // joined when this block ends, however it ends
+        if (whileOpening)
+            worker = std::jthread([&] {
+                try {
+                    whileOpening();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+        opened = OpenWindowAndRenderer(error);
+    }
     if (!opened || failure) {
         Shutdown();
         if (failure) std::rethrow_exception(failure);
