@@ -12,8 +12,11 @@ int main(int argc, char** argv) {
     // such buffer is freed glibc raises its mmap threshold, so the next ones come from the
     // heap and leave it fragmented and resident (~2 MiB more at the start of a match). At
     // its default value, set explicitly, the threshold stays put: they are mapped and given
-    // back when freed.
+    // back when freed. The heap's top is kept up to 4 MiB free: the GL driver allocates and
+    // frees a few hundred KiB every frame, which would otherwise be handed back to the
+    // system and faulted in again every frame.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
     return dressup::RunProgram(argc, argv);
 }
