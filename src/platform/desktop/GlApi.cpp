@@ -10,6 +10,7 @@ DRESSUP_GL_FUNCTIONS(DRESSUP_GL_DEFINE)
 
 PFNGLPROGRAMBINARYPROC ProgramBinary = nullptr;
 PFNGLGETPROGRAMBINARYPROC GetProgramBinary = nullptr;
+PFNGLPROGRAMPARAMETERIPROC ProgramParameteri = nullptr;
 
 namespace {
 bool g_isEs = true;
@@ -27,6 +28,7 @@ bool Load(const char** missing) {
 #undef DRESSUP_GL_LOAD
     ProgramBinary = reinterpret_cast<PFNGLPROGRAMBINARYPROC>(SDL_GL_GetProcAddress("glProgramBinary"));
     GetProgramBinary = reinterpret_cast<PFNGLGETPROGRAMBINARYPROC>(SDL_GL_GetProcAddress("glGetProgramBinary"));
+    ProgramParameteri = reinterpret_cast<PFNGLPROGRAMPARAMETERIPROC>(SDL_GL_GetProcAddress("glProgramParameteri"));
     return true;
 }
 

@@ -84,6 +84,7 @@ DRESSUP_GL_FUNCTIONS(DRESSUP_GL_DECLARE)
 // OpenGL ES 3.0 but not in OpenGL 3.3).
 extern PFNGLPROGRAMBINARYPROC ProgramBinary;
 extern PFNGLGETPROGRAMBINARYPROC GetProgramBinary;
+extern PFNGLPROGRAMPARAMETERIPROC ProgramParameteri;
 
 // Loads every entry point from the current context. False (with the first missing name in
 // `missing`) when the context lacks one.

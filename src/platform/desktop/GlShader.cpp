@@ -62,6 +62,9 @@ bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::st
     const GLuint p = gl::CreateProgram();
     gl::AttachShader(p, vs);
     gl::AttachShader(p, fs);
+    // Some drivers give a linked program's binary back only when asked before linking.
+    if (cache && cache->enabled() && gl::ProgramParameteri)
+        gl::ProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     gl::LinkProgram(p);
     gl::DeleteShader(vs);
     gl::DeleteShader(fs);
