@@ -7,7 +7,13 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ShownSprites.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -148,6 +154,29 @@ TEST(SpriteLibrary, UploadedPixelsAreLetGoAndRepaintedWhenNeededAgain) {
     lib.Register("dot/4", 4, 4, std::vector<std::uint8_t>(64, 1), {}, true);
     lib.ReleasePixels("dot/4");
     EXPECT_FALSE(lib.Find("dot/4")->released);
+}
+
+// Painting ahead what a scene shows: the pictures of active sprites, textured meshes and
+// UI images, and nothing that waits inactive (a panel that opens later paints when shown).
+TEST(SpriteLibrary, ShownSpritesArePaintedAheadForActiveObjectsOnly) {
+    engine::Engine e;
+    auto& lib = e.system<engine::SpriteLibrary>();
+    CountingPainter painter;
+    lib.SetPainter(painter.Make());
+    e.CreateGameObject("sprite").AddComponent<engine::SpriteRenderer>("dot/2");
+    auto& mesh = e.CreateGameObject("board").AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>());
+    mesh.textureSprite = "dot/3";
+    e.CreateGameObject("icon").AddComponent<engine::Image>(engine::Sprite("dot/4"));
+    e.CreateGameObject("plain").AddComponent<engine::SpriteRenderer>("");
+    engine::GameObject& hidden = e.CreateGameObject("hidden");
+    hidden.AddComponent<engine::Image>(engine::Sprite("dot/5"));
+    hidden.SetActive(false);
+    e.CreateGameObject("off").AddComponent<engine::SpriteRenderer>("dot/6").setEnabled(false);
+
+    EXPECT_EQ(engine::PaintShownSprites(e), 3);
+    EXPECT_EQ(painter.asked, (std::map<std::string, int>{{"dot/2", 1}, {"dot/3", 1}, {"dot/4", 1}}));
+    EXPECT_TRUE(lib.Registered("dot/4"));
+    EXPECT_FALSE(lib.Registered("dot/5"));
 }
 
 }  // namespace
