@@ -58,7 +58,7 @@ struct BenchArgs {
     int msaa = -1;  // automatic, as `play`
     std::string scene;
     bool json = false;
-    bool cold = false;  // without Mesa's shader cache, as the very first start on a machine
+    bool cold = false;  // without kept programs and Mesa's shader cache: a machine's very first start
     int meshes = 0;  // list this many objects with the most triangles in the last frame
 };
 

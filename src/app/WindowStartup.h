@@ -1,7 +1,8 @@
 #pragma once
-// Opening the game's window, shared by the commands that show one (play, drive --window,
-// bench window): the same check for a display, the same frontend start and the same one-line
-// errors, prefixed by the command ("dressup drive: no display ...").
+// Opening the game's window, shared by the commands that show one (play, drive --window; bench
+// window opens its own, for its first-start mode): the same check for a display, the same
+// frontend start and the same one-line errors, prefixed by the command ("dressup drive: no
+// display ...").
 #ifdef DRESSUP_HAS_DESKTOP
 #include <functional>
 #include <string>

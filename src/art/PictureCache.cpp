@@ -96,12 +96,4 @@ std::size_t PictureCacheBytes() {
     return bytes;
 }
 
-void ClearPictureCache() {
-    Cache& c = TheCache();
-    std::lock_guard<std::mutex> hold(c.lock);
-    c.pictures.clear();
-    c.evictable.clear();
-    c.evictableBytes = 0;
-}
-
 }  // namespace art

@@ -28,6 +28,5 @@ inline constexpr std::size_t kPictureCacheBudget = 24u << 20;  // bytes of evict
 void LetGoOfPicture(const engine::SpritePixels& pixels);
 // Bytes the cache holds strongly (pictures nobody else may hold).
 std::size_t PictureCacheBytes();
-void ClearPictureCache();
 
 }  // namespace art

@@ -11,10 +11,10 @@ namespace art {
 
 namespace {
 
-constexpr int kSignMax = 30;
+constexpr int kSignMax = 30;  // judges' sums of 22 or more give signs past 10; 30 covers any total
 // The selector shows an option's picture 250 canvas units wide: drawn at that size, it shows
 // pixel for pixel on a reference-sized screen.
-constexpr int kSelectorPictureSize = 250;  // judges' sums of 22 or more give signs past 10; 30 covers any total
+constexpr int kSelectorPictureSize = 250;
 constexpr std::pair<std::string_view, Face> kFaces[] = {
     {"smile", Face::Smile}, {"second", Face::Second}, {"normal", Face::Normal}, {"cry", Face::Cry}};
 constexpr std::pair<std::string_view, std::uint32_t> kLineColours[] = {
@@ -144,27 +144,6 @@ void RegisterCatalogPictures(engine::SpriteLibrary& lib, const content::GameCont
     }
 }
 
-void RegisterLevelPictures(engine::SpriteLibrary& lib, const content::GameContent& c, int level) {
-    if (level < 0 || level >= static_cast<int>(c.levelsData.size())) return;
-    const Cards& cards = *c.levelsData[static_cast<std::size_t>(level)];
-    for (int slot = 0; slot < content::kOutfitSlotCount; ++slot) {
-        const std::vector<content::Sprite>* pics = cards.pictures(slot);
-        const auto& looks = cards.itemLooks[static_cast<std::size_t>(slot)];
-        for (std::size_t k = 0; k < looks.size(); ++k) {
-            const std::string name = pics && k < pics->size() && !(*pics)[k].empty()
-                                         ? (*pics)[k].name
-                                         : content::GarmentSpriteName(level, slot, static_cast<int>(k));
-            Put(lib, name, GarmentPainted(name, looks[k]));
-        }
-    }
-}
-
-void RegisterAllPictures(engine::SpriteLibrary& lib, const content::GameContent& c) {
-    RegisterCommonPictures(lib);
-    RegisterCatalogPictures(lib, c);
-    for (int level = 0; level < static_cast<int>(c.levelsData.size()); ++level) RegisterLevelPictures(lib, c, level);
-}
-
 std::optional<engine::PaintedSprite> DrawPicture(std::string_view name, const content::GameContent* c) {
     if (std::optional<engine::PaintedSprite> fixed = FixedPainted(name)) return fixed;
     if (!c) return std::nullopt;
@@ -183,6 +162,7 @@ bool EnsurePicture(engine::SpriteLibrary& lib, std::string_view name, const cont
 }
 
 void InstallPicturePainter(engine::SpriteLibrary& lib) {
+    if (lib.hasPainter()) return;  // the art's, or one a test put there
     lib.SetPainter([](std::string_view name) { return DrawPicture(name, content::InstalledContentOrNull()); });
     // Pixels a frontend has uploaded are not kept for the process either.
     lib.SetReleaseListener([](std::string_view, const engine::SpritePixels& pixels) { LetGoOfPicture(pixels); });

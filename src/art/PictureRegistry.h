@@ -22,11 +22,6 @@ std::vector<std::string> CommonPictureNames();
 void RegisterCommonPictures(engine::SpriteLibrary& library);
 // Skins, outfit-change effects, finishing moves, pets and skies of the content.
 void RegisterCatalogPictures(engine::SpriteLibrary& library, const content::GameContent& content);
-// The selector pictures of every garment option of one level (nothing for a level outside
-// the table).
-void RegisterLevelPictures(engine::SpriteLibrary& library, const content::GameContent& content, int level);
-// Everything above, every level included (tools and the content check; slow).
-void RegisterAllPictures(engine::SpriteLibrary& library, const content::GameContent& content);
 
 // The picture of one name (any of the schemes in Pictures.h; looks from `content`, which may
 // be null), or nothing for a name that stands for no picture. Fixed and garment pictures are
@@ -36,7 +31,7 @@ std::optional<engine::PaintedSprite> DrawPicture(std::string_view name, const co
 // that stands for no picture.
 bool EnsurePicture(engine::SpriteLibrary& library, std::string_view name, const content::GameContent* content);
 // Lets the library draw any of these names when first asked for, from the content installed
-// at that moment.
+// at that moment; a library that has a painter already keeps it.
 void InstallPicturePainter(engine::SpriteLibrary& library);
 
 }  // namespace art

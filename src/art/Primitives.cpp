@@ -43,10 +43,8 @@ glm::vec2 SegmentNormal(const glm::vec2& a, const glm::vec2& b) {
     return glm::vec2(d.y, -d.x) / len;
 }
 
-}  // namespace
+thread_local float tDetail = 1.0f;  // the innermost DetailScope's factor, per building thread
 
-namespace {
-thread_local float tDetail = 1.0f;
 }  // namespace
 
 DetailScope::DetailScope(float scale) : previous_(tDetail) {

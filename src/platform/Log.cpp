@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <mutex>
 
 namespace engine {
@@ -20,8 +21,8 @@ const char* ToString(LogLevel level) {
 struct Log::State {
     // Lines may come from a loading thread while the main thread opens the window.
     std::mutex mutex;
-    bool enabled = true;
-    bool echo = true;
+    std::atomic<bool> enabled = true;
+    std::atomic<bool> echo = true;
     std::deque<LogLine> recent;
     std::vector<LogCapture*> captures;
     State() {
@@ -51,22 +52,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
 }
 
-void Log::SetEnabled(bool enabled) {
-    const std::lock_guard<std::mutex> lock(state().mutex);
-    state().enabled = enabled;
-}
-bool Log::Enabled() {
-    const std::lock_guard<std::mutex> lock(state().mutex);
-    return state().enabled;
-}
-void Log::SetEcho(bool echo) {
-    const std::lock_guard<std::mutex> lock(state().mutex);
-    state().echo = echo;
-}
-bool Log::Echo() {
-    const std::lock_guard<std::mutex> lock(state().mutex);
-    return state().echo;
-}
+void Log::SetEnabled(bool enabled) { state().enabled = enabled; }
+bool Log::Enabled() { return state().enabled; }
+void Log::SetEcho(bool echo) { state().echo = echo; }
+bool Log::Echo() { return state().echo; }
 
 std::vector<LogLine> Log::Recent(std::size_t count) {
     const std::lock_guard<std::mutex> lock(state().mutex);

@@ -55,7 +55,7 @@ void VirtualCamera::UpdatePose(float dt) {
     if (GameObject* target = lookAt.get()) {
         state_.hasSubject = true;
         state_.subject = target->transform().position() + lookAtOffset;
-        const glm::vec3 dir = target->transform().position() + lookAtOffset - position;
+        const glm::vec3 dir = state_.subject - position;
         if (glm::dot(dir, dir) > 1e-10f) {
             rotation = glm::slerp(state_.rotation, LookRotation(dir), lookShare);
         } else {

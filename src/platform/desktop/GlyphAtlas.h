@@ -1,9 +1,9 @@
 #pragma once
 // Glyphs rasterised by SDL2_ttf at the exact pixel size they are drawn at (crisp text at any
-// canvas scale), packed into one texture as premultiplied white, tinted when drawn. The
-// texture holds coverage as premultiplied white in the sprite pages' format (so one compiled
-// pipeline samples both) and starts small: a page that fills up starts over at twice the size, up to MaxPageSize. Fonts are
-// the game's bundled faces (assets/fonts); a character a face lacks falls back to DejaVu Sans.
+// canvas scale), packed into one texture as premultiplied white, tinted when drawn. The page
+// has the sprite pages' format (so one compiled pipeline samples both) and starts small: a
+// page that fills up starts over at twice the size, up to MaxPageSize. Fonts are the game's
+// bundled faces (assets/fonts); a character a face lacks falls back to DejaVu Sans.
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -60,12 +60,19 @@ void SpriteLibrary::SetPainter(SpritePainter painter) {
     cannotDraw_.clear();
 }
 
-const SpriteImage* SpriteLibrary::Find(std::string_view name) const {
-    if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
-    if (!painter_ || painting_ || name.empty() || cannotDraw_.find(name) != cannotDraw_.end()) return nullptr;
+std::optional<PaintedSprite> SpriteLibrary::Paint(std::string_view name) const {
+    if (!painter_ || painting_) return std::nullopt;
     painting_ = true;
     std::optional<PaintedSprite> painted = painter_(name);
     painting_ = false;
+    return painted;
+}
+
+const SpriteImage* SpriteLibrary::Find(std::string_view name) const {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+    // Without a painter, or while it paints, nothing is drawn and nothing is marked undrawable.
+    if (!painter_ || painting_ || name.empty() || cannotDraw_.find(name) != cannotDraw_.end()) return nullptr;
+    std::optional<PaintedSprite> painted = Paint(name);
     if (!painted || painted->width <= 0 || painted->height <= 0) {
         // Asked for again every frame by whatever shows it: tried once.
         cannotDraw_.emplace(name);
@@ -90,12 +97,7 @@ const SpriteImage* SpriteLibrary::Repaint(std::string_view name) {
     if (it == sprites_.end()) return nullptr;
     SpriteImage& s = it->second;
     if (!s.released) return &s;
-    std::optional<PaintedSprite> painted;
-    if (painter_ && !painting_) {
-        painting_ = true;
-        painted = painter_(name);
-        painting_ = false;
-    }
+    std::optional<PaintedSprite> painted = Paint(name);
     if (!painted || painted->width != s.width || painted->height != s.height ||
         painted->rgba.size() != static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4u) {
         Log::Warning("sprite \"" + s.name + "\" cannot be drawn again at " + std::to_string(s.width) + "x" +

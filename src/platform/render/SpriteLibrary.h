@@ -167,8 +167,11 @@ private:
     };
     const SpriteImage& Store(std::string name, int width, int height, SpritePixels rgba,
                              const SpriteOptions& options, bool redrawable) const;
+    // The painter's picture of `name`; nothing without a painter or while it is painting.
+    std::optional<PaintedSprite> Paint(std::string_view name) const;
 
-    // Mutable: `Find` registers what the painter draws (one main-loop thread uses a library).
+    // Mutable: `Find` registers what the painter draws (one thread at a time uses a library:
+    // the loading thread while the window opens, then the main loop).
     mutable std::unordered_map<std::string, SpriteImage, Hash, std::equal_to<>> sprites_;
     mutable std::unordered_set<std::string, Hash, std::equal_to<>> cannotDraw_;
     std::unordered_set<std::string, Hash, std::equal_to<>> reportedMissing_;

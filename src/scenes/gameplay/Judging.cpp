@@ -10,10 +10,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/GamePlayConfig.h"
 #include "scenes/gameplay/MatchUiSkin.h"
+#include "scenes/gameplay/MatchVisualsArt.h"
 
 namespace dressup {
 
@@ -47,7 +47,7 @@ engine::SpriteRenderer& MakeSprite(engine::Scene& scene, const std::string& name
 
 void BuildEmojiDisplay(engine::GameObject& parent, bool isPlayer) {
     engine::Scene& scene = parent.scene();
-    matchui::RegisterMatchUiPictures(scene.engine().system<engine::SpriteLibrary>());
+    gameplay::visuals::EnsureMatchPictures(scene.engine());
     engine::GameObject& root = scene.CreateGameObject(isPlayer ? "emojiPoint" : "emojiPointNpc", &parent.transform());
     root.transform().setLocalPosition({isPlayer ? -kFaceSide : kFaceSide, 0.0f, 0.0f});
     EmojiScoreDisplay& display = isPlayer ? static_cast<EmojiScoreDisplay&>(root.AddComponent<PlayerEmojiController>())
@@ -86,7 +86,7 @@ void BuildEmojiDisplay(engine::GameObject& parent, bool isPlayer) {
 
 void BuildJudgesSigns(engine::GameObject& endPlatform) {
     engine::Scene& scene = endPlatform.scene();
-    matchui::RegisterMatchUiPictures(scene.engine().system<engine::SpriteLibrary>());
+    gameplay::visuals::EnsureMatchPictures(scene.engine());
     engine::GameObject& row = scene.CreateGameObject("SignsManager", &endPlatform.transform());
     auto& signs = row.AddComponent<SignsManager>();
     // The row hangs just behind the presented character, its badges above her head, so the

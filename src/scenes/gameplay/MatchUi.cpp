@@ -18,16 +18,15 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/gameplay/MatchUiGarmentPictures.h"
 #include "scenes/gameplay/MatchUiKit.h"
 #include "scenes/gameplay/MatchUiSkin.h"
+#include "scenes/gameplay/MatchVisualsArt.h"
 
 namespace dressup {
 
@@ -213,8 +212,7 @@ engine::GameObject& BuildResultView(engine::Scene& scene, RectTransform& canvas,
 }  // namespace
 
 void BuildMatchUi(engine::Scene& scene) {
-    RegisterMatchUiPictures(scene.engine().system<engine::SpriteLibrary>());
-    RegisterLevelGarmentPictures(scene.engine().system<engine::SpriteLibrary>());
+    gameplay::visuals::EnsureMatchPictures(scene.engine());
 
     engine::GameObject& root = scene.CreateGameObject("MatchCanvas");
     auto& canvasRect = root.AddComponent<engine::RectTransform>();

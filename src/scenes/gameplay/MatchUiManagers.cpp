@@ -14,11 +14,11 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/fx/ParticleEffect.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "scenes/gameplay/MatchUi.h"
 #include "scenes/gameplay/MatchUiSkin.h"
+#include "scenes/gameplay/MatchVisualsArt.h"
 
 namespace dressup {
 
@@ -60,7 +60,7 @@ engine::ParticleSettings PraiseBurst(int index) {
 
 void BuildMatchManagers(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
-    matchui::RegisterMatchUiPictures(engine.system<engine::SpriteLibrary>());
+    gameplay::visuals::EnsureMatchPictures(engine);
 
     auto& audio = scene.CreateGameObject("AudioManager").AddComponent<AudioManager>();
     audio.sounds = LoadSceneSounds(engine, "gameplay");

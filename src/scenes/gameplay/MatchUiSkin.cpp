@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "art/PictureRegistry.h"
-#include "platform/render/SpriteLibrary.h"
 
 namespace dressup::matchui {
 
@@ -17,11 +15,6 @@ const char* SignBadgeName(int number) {
     if (number < 0) number = 0;
     if (number > kSignBadges) number = kSignBadges;
     return names[static_cast<std::size_t>(number)].c_str();
-}
-
-void RegisterMatchUiPictures(engine::SpriteLibrary& lib) {
-    // The art draws every one of these names when first shown.
-    if (!lib.hasPainter()) art::InstallPicturePainter(lib);
 }
 
 }  // namespace dressup::matchui

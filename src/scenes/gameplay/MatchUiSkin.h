@@ -2,10 +2,6 @@
 // The names of the match interface's pictures: tintable white shapes for panels, cards,
 // pills and bars (nine-sliced), a few icons, the emoji faces and the judges' badges. The
 // art draws them (art/PictureRegistry.h) when first shown.
-namespace engine {
-class SpriteLibrary;
-}
-
 namespace dressup::matchui {
 
 inline constexpr const char* kRound = "ui/round";  // rounded rectangle, nine-sliced
@@ -28,8 +24,5 @@ inline constexpr const char* kFaceLine = "face/line";
 // A judge's number badge: "sign/<n>", for n = 1..kSignBadges.
 inline constexpr int kSignBadges = 30;
 const char* SignBadgeName(int number);
-
-// Makes sure the library can draw them: installs the art's painter if none is there.
-void RegisterMatchUiPictures(engine::SpriteLibrary& library);
 
 }  // namespace dressup::matchui

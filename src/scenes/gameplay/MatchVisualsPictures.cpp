@@ -13,10 +13,7 @@
 
 namespace dressup::gameplay::visuals {
 
-void EnsureMatchPictures(engine::Engine& engine) {
-    auto& lib = engine.system<engine::SpriteLibrary>();
-    if (!lib.hasPainter()) art::InstallPicturePainter(lib);
-}
+void EnsureMatchPictures(engine::Engine& engine) { art::InstallPicturePainter(engine.system<engine::SpriteLibrary>()); }
 
 void PaintLevelPictures(engine::Scene& scene) {
     EnsureMatchPictures(scene.engine());
