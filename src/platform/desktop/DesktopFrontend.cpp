@@ -272,6 +272,7 @@ long long DesktopFrontend::Run(double maxSeconds, const std::function<bool()>& k
         if (fps <= 0) fps = 60;
         const double budget = 1.0 / std::clamp(fps, 10, 240);
         const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
+        if (renderer_) renderer_->setFrameUrgent(NextFrameUrgent(spent, budget, renderer_->frameUrgent()));
         if (spent < budget - 0.0005)
             std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent - 0.0003));
     }

@@ -15,6 +15,15 @@ namespace engine {
 
 class Engine;
 
+// Whether the next frame of a paced loop is wanted at once (see DesktopRenderer::
+// setFrameUrgent), from the seconds the last one took of its budget: not when it took under
+// 40%, yes over 60%, and in between as before (no flip-flopping at one threshold).
+inline bool NextFrameUrgent(double spent, double budget, bool urgent) {
+    if (spent < budget * 0.4) return false;
+    if (spent > budget * 0.6) return true;
+    return urgent;
+}
+
 class DesktopRenderer {
 public:
     // `fontDir`: the game's bundled fonts (assets/fonts).
@@ -22,8 +31,25 @@ public:
     // Draws the engine's state into the current framebuffer of `width` x `height` pixels.
     void Draw(Engine& engine, int width, int height, long long frame);
     void Shutdown();
-    // On a software rasteriser the frame's colours are not cleared (the sky covers them).
-    void setSoftwareRasteriser(bool software) { clearColour_ = !software; }
+    // Meshes drawn per flush on a software rasteriser (measured on llvmpipe at 540x960: ~10%
+    // off the median frame of a match against one flush at the end, for ~1.5 ms more CPU on
+    // its threads, which each part wakes; 700 gains less).
+    static constexpr int SoftwareFlushTriangles = 1500;
+    // On a software rasteriser the frame's colours are not cleared (the sky covers them) and
+    // the meshes go to its threads in parts, while the frame is wanted at once (see
+    // setFrameUrgent).
+    void setSoftwareRasteriser(bool software) {
+        software_ = software;
+        clearColour_ = !software;
+        ApplyFlushes();
+    }
+    // Whether the frame's time counts (true by default): a frame loop paced with time to
+    // spare turns it off and saves the CPU that drawing in parts costs.
+    void setFrameUrgent(bool urgent) {
+        urgent_ = urgent;
+        ApplyFlushes();
+    }
+    bool frameUrgent() const { return urgent_; }
 
     SpriteAtlas& atlas() { return atlas_; }
     GlyphAtlas& glyphs() { return glyphs_; }
@@ -39,8 +65,12 @@ private:
     QuadBatch quads_;
     SceneRenderer scene_;
     UiRenderer ui_;
+    void ApplyFlushes() { scene_.setFlushEvery(software_ && urgent_ ? SoftwareFlushTriangles : 0); }
+
     long long drawn_ = 0;
     bool clearColour_ = true;
+    bool software_ = false;
+    bool urgent_ = true;
 };
 
 }  // namespace engine

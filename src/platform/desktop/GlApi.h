@@ -41,6 +41,7 @@ namespace engine::gl {
     X(PFNGLENABLEPROC, Enable)                                    \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)  \
     X(PFNGLFINISHPROC, Finish)                                    \
+    X(PFNGLFLUSHPROC, Flush)                                      \
     X(PFNGLFRONTFACEPROC, FrontFace)                              \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                            \
     X(PFNGLGENTEXTURESPROC, GenTextures)                          \

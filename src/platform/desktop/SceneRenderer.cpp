@@ -369,7 +369,15 @@ void SceneRenderer::Draw(RenderContext& ctx) {
         }
         ++stats_.meshesDrawn;
     };
-    for (const MeshItem& m : opaque) drawMesh(*m.renderer, *m.gpu, m.model);
+    int unflushed = stats_.triangles;
+    for (const MeshItem& m : opaque) {
+        drawMesh(*m.renderer, *m.gpu, m.model);
+        if (flushEvery_ > 0 && stats_.triangles - unflushed >= flushEvery_) {
+            gl::Flush();
+            unflushed = stats_.triangles;
+            ++stats_.flushes;
+        }
+    }
     gl::BindVertexArray(0);
     gl::Disable(GL_CULL_FACE);
     cullState = -2;

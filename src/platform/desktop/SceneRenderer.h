@@ -26,6 +26,7 @@ struct SceneStats {
     int particles = 0;
     int shadows = 0;
     int triangles = 0;  // of meshes, after culling
+    int flushes = 0;    // handed to the rasteriser before the frame's end (setFlushEvery)
 };
 
 // Triangles drawn per object in one frame, by the object's path ("NPC/model/.../Head");
@@ -57,6 +58,11 @@ public:
     void Draw(RenderContext& ctx);
     const SceneStats& stats() const { return stats_; }
     void setTallying(bool on) { tallying_ = on; }
+    // Hands the opaque meshes to the rasteriser every `triangles` (0: only at the frame's
+    // end). A software rasteriser bins on this thread and shades on its own threads once a
+    // batch is flushed: flushed in parts, the shading of one overlaps the binning of the
+    // next. A tiling GPU would load and store its tiles again at every flush: never there.
+    void setFlushEvery(int triangles) { flushEvery_ = triangles; }
     const TriangleTally& tally() const { return tally_; }
 
 private:
@@ -82,6 +88,7 @@ private:
     unsigned boundTexture_ = 0;
     SceneStats stats_;
     bool tallying_ = false;
+    int flushEvery_ = 0;
     TriangleTally tally_;
 };
 

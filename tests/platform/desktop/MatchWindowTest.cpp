@@ -14,6 +14,7 @@
 #include "app/WindowStartup.h"
 #include "match/CharacterManager.h"
 #include "platform/camera/RenderSettings.h"
+#include "platform/desktop/DesktopRenderer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
@@ -81,6 +82,31 @@ TEST_F(MatchWindow, TheMatchBuiltWhileTheWindowOpensDrawsTheSameFrames) {
             if (during.rgba[i] != after.rgba[i] || during.rgba[i + 1] != after.rgba[i + 1] || during.rgba[i + 2] != after.rgba[i + 2])
                 ++differ;
         EXPECT_EQ(differ, 0u) << "pixels that differ";
+    });
+}
+
+// On a software rasteriser the meshes go to its threads in parts: the frame is the very
+// frame drawn in one go.
+TEST_F(MatchWindow, AFrameFlushedInPartsIsTheFrameDrawnInOneGo) {
+    InWindow([&] {
+        engine_->sceneManager().LoadSceneNow(dressup::gameplay::kSceneName);
+        Frame();
+        Frame();
+        // What is deferred between frames (coarse mesh levels, pictures) done first: from
+        // here on a frame of the same state is drawn the same.
+        engine::DesktopRenderer& renderer = *frontend_->renderer();
+        for (int i = 0; i < 200 && (renderer.meshes().refinePending() > 0 || renderer.atlas().pendingCount() > 0); ++i)
+            Capture();
+        renderer.scene().setFlushEvery(0);
+        const engine::FrameImage whole = Capture();
+        EXPECT_EQ(renderer.sceneStats().flushes, 0);
+        renderer.scene().setFlushEvery(200);
+        const engine::FrameImage parts = Capture();
+        EXPECT_GT(renderer.sceneStats().flushes, 3) << "the match draws thousands of triangles";
+        ASSERT_EQ(whole.rgba.size(), parts.rgba.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < whole.rgba.size(); ++i) differ += whole.rgba[i] != parts.rgba[i];
+        EXPECT_EQ(differ, 0u) << "bytes that differ";
     });
 }
 
