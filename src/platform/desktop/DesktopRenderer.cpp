@@ -21,9 +21,9 @@ void DesktopRenderer::Draw(Engine& engine, int width, int height, long long fram
     const ViewState view = ResolveView(engine, width, height);
     const EnvironmentState env = ResolveEnvironment(engine);
     RenderContext ctx{engine, view, env, atlas_, sprites, glyphs_, meshes_, quads_, frame};
-    // A frame whose texts overflow the glyph page is drawn again on a bigger one: no frame
-    // is shown with letters missing.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // A frame whose texts overflow the glyph page is drawn again on a page started over (and
+    // if need be on a bigger one): no frame is shown with letters missing.
+    for (int attempt = 0; attempt < 4; ++attempt) {
         glyphs_.BeginFrame();
         quads_.ResetCounters();
         gl::Viewport(0, 0, width, height);

@@ -113,12 +113,17 @@ void GlyphAtlas::ResetPage() {
     packer_.Reset(pageSize_, pageSize_);
     glyphs_.clear();
     full_ = false;
+    fresh_ = true;
 }
 
 void GlyphAtlas::BeginFrame() {
-    if (!full_) return;
-    // The texts of one screen did not fit: a bigger page, so they do not start over every frame.
-    pageSize_ = std::min(pageSize_ * 2, MaxPageSize);
+    if (!full_) {
+        fresh_ = false;
+        return;
+    }
+    // The texts of one screen did not fit: a bigger page, so they do not start over every
+    // frame. Otherwise the glyphs of earlier screens filled it: the same size holds this one.
+    if (fresh_) pageSize_ = std::min(pageSize_ * 2, MaxPageSize);
     ResetPage();
 }
 

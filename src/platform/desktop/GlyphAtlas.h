@@ -2,7 +2,8 @@
 // Glyphs rasterised by SDL2_ttf at the exact pixel size they are drawn at (crisp text at any
 // canvas scale), packed into one texture as premultiplied white, tinted when drawn. The page
 // has the sprite pages' format (so one compiled pipeline samples both) and starts small: a
-// page that fills up starts over at twice the size, up to MaxPageSize. Fonts are the game's
+// page that fills up starts over, at twice the size (up to MaxPageSize) when one frame's
+// texts did not fit it. Fonts are the game's
 // bundled faces (assets/fonts); a character a face lacks falls back to DejaVu Sans.
 #include <array>
 #include <cstdint>
@@ -61,7 +62,9 @@ public:
     FontMetrics Metrics(FontFace face, int px);
 
     GLuint texture() const { return texture_; }
-    // Call before drawing a frame: when the page filled up, it starts over (bigger).
+    // Call before drawing a frame: when the page filled up, it starts over, twice as big
+    // only when the texts of one frame alone overflowed it (a page that filled with glyphs
+    // of screens gone by starts over at its size: sizes and screens change all match long).
     void BeginFrame();
     // A glyph did not fit since BeginFrame (it was left out): draw the frame again.
     bool full() const { return full_; }
@@ -94,6 +97,7 @@ private:
     int pageSize_ = FirstPageSize;
     ShelfPacker packer_;
     bool full_ = false;
+    bool fresh_ = true;  // started over at the last BeginFrame (or Init): all its glyphs are this frame's
     bool started_ = false;
 };
 

@@ -1,7 +1,7 @@
 // The glyph atlas in a real window: it keeps coverage only, so a white text must still
 // draw white (not in the texture's one channel's colour), and a page that fills up starts
-// over at twice the size with every glyph placed inside it; a frame whose texts overflow
-// the page is drawn again, so none is shown with letters missing.
+// over (twice as big when one frame filled it) with every glyph placed inside it; a frame
+// whose texts overflow the page is drawn again, so none is shown with letters missing.
 // Desktop build only (DRESSUP_DESKTOP=ON).
 #ifdef DRESSUP_HAS_DESKTOP
 #include <gtest/gtest.h>
@@ -50,30 +50,43 @@ TEST_F(GlyphAtlasWindow, WhiteTextOnBlackDrawsWhite) {
     });
 }
 
-TEST_F(GlyphAtlasWindow, AFullPageStartsOverTwiceAsBigWithItsGlyphsInside) {
+// A page that one frame's glyphs filled starts over twice as big; one that filled over
+// several frames (screens gone by) starts over at its size. Either way with the glyph that
+// did not fit placed inside it.
+TEST_F(GlyphAtlasWindow, AFullPageStartsOverWithItsGlyphsInsideBiggerOnlyWhenOneFrameFilledIt) {
     InWindow([&] {
         engine::GlyphAtlas& glyphs = frontend_->renderer()->glyphs();
         const int first = glyphs.pageSize();
         ASSERT_EQ(first, engine::GlyphAtlas::FirstPageSize);
-        // Big capitals until one does not fit the first page.
-        char32_t ch = U'A';
-        bool full = false;
-        for (; ch <= U'Z' && !full; ++ch) full = !glyphs.Get(engine::FontFace::Bold, 250, 0, ch).visible;
-        ASSERT_TRUE(full) << "26 capitals of 250 pixels fit a page of " << first;
-        EXPECT_EQ(glyphs.pageSize(), first) << "the page grows between frames, not under the glyphs in use";
+        struct Case {
+            const char* what;
+            bool overFrames;  // a frame began on the page before it filled
+            int grownBy;
+        };
+        for (const Case c : {Case{"filled over frames", true, 1}, Case{"filled in one frame", false, 2}}) {
+            SCOPED_TRACE(c.what);
+            const int before = glyphs.pageSize();
+            if (c.overFrames) glyphs.BeginFrame();
+            // Big capitals until one does not fit the page.
+            char32_t ch = U'A';
+            bool full = false;
+            for (; ch <= U'Z' && !full; ++ch) full = !glyphs.Get(engine::FontFace::Bold, 250, 0, ch).visible;
+            ASSERT_TRUE(full) << "26 capitals of 250 pixels fit a page of " << before;
+            EXPECT_EQ(glyphs.pageSize(), before) << "the page changes between frames, not under the glyphs in use";
 
-        glyphs.BeginFrame();
-        EXPECT_EQ(glyphs.pageSize(), first * 2);
-        EXPECT_EQ(glyphs.glyphCount(), 0u) << "glyphs of the old page are placed again";
-        const engine::Glyph& g = glyphs.Get(engine::FontFace::Bold, 250, 0, ch - 1);
-        ASSERT_TRUE(g.visible) << "the glyph that did not fit";
-        const float size = static_cast<float>(glyphs.pageSize());
-        EXPECT_GE(g.uv.x, 0.0f);
-        EXPECT_GE(g.uv.y, 0.0f);
-        EXPECT_LE(g.uv.z, 1.0f);
-        EXPECT_LE(g.uv.w, 1.0f);
-        EXPECT_NEAR((g.uv.z - g.uv.x) * size, g.size.x, 0.01f) << "uvs measured on the new page";
-        EXPECT_NEAR((g.uv.w - g.uv.y) * size, g.size.y, 0.01f);
+            glyphs.BeginFrame();
+            EXPECT_EQ(glyphs.pageSize(), before * c.grownBy);
+            EXPECT_EQ(glyphs.glyphCount(), 0u) << "glyphs of the old page are placed again";
+            const engine::Glyph& g = glyphs.Get(engine::FontFace::Bold, 250, 0, ch - 1);
+            ASSERT_TRUE(g.visible) << "the glyph that did not fit";
+            const float size = static_cast<float>(glyphs.pageSize());
+            EXPECT_GE(g.uv.x, 0.0f);
+            EXPECT_GE(g.uv.y, 0.0f);
+            EXPECT_LE(g.uv.z, 1.0f);
+            EXPECT_LE(g.uv.w, 1.0f);
+            EXPECT_NEAR((g.uv.z - g.uv.x) * size, g.size.x, 0.01f) << "uvs measured on the new page";
+            EXPECT_NEAR((g.uv.w - g.uv.y) * size, g.size.y, 0.01f);
+        }
     });
 }
 
