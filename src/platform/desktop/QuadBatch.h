@@ -34,9 +34,12 @@ struct QuadFill {
 
 class QuadBatch {
 public:
-    // A busy screen draws a few hundred quads a frame; the ring holds several frames of them.
-    static constexpr int MaxQuads = 2048;    // per batch
-    static constexpr int RingQuads = 4096;   // in the ring (a batch always fits)
+    // A busy screen draws about 200 quads a frame (215 at most in a whole match); the ring
+    // holds several frames of them, and a bigger batch is drawn in parts. Each quad is 304
+    // bytes, held by the driver in the ring and by us while a batch fills.
+    static constexpr int MaxQuads = 512;    // per batch
+    static constexpr int RingQuads = 1024;  // in the ring (a batch always fits)
+    static_assert(MaxQuads <= RingQuads, "a batch must fit the ring");
     static_assert(RingQuads * 4 <= 65536, "the ring's vertices are counted by 16-bit indices");
 
     QuadBatch() = default;
