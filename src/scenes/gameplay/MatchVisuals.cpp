@@ -38,12 +38,13 @@ int SkinIndex(std::string_view name) {
 // switches them with the garment object.
 class GarmentSwitch : public engine::Component {
 public:
-    const art::PartList* parts = nullptr;
+    // Which of the skin's base garments: its part list in the rig.
+    const art::PartList art::BaseGarments::*parts = nullptr;
 
     // Puts the parts on the bones (once the skin has them).
-    void Mount(const art::BoneObjects& bones) {
+    void Mount(const art::BaseGarments& base, const art::BoneObjects& bones) {
         if (!parts || !renderers_.empty()) return;
-        for (const art::BoundMesh& part : *parts) {
+        for (const art::BoundMesh& part : base.*parts) {
             engine::GameObject* bone = bones[static_cast<std::size_t>(art::Index(part.bone))].get();
             if (!bone) continue;
             auto& r = bone->AddComponent<engine::MeshRenderer>(part.mesh);
@@ -84,29 +85,31 @@ public:
     }
 };
 
-// Gives a skin model its rig the first time it is shown: a runner shows one or two of the
-// catalogue's skins in a match, so the others never cost a bone. The base garment objects
-// are made at once, though, because the outfit rules collect them when the runner is made.
+// Gives a skin model its rig the first time it is shown, body and base garments made then: a
+// runner shows one or two of the catalogue's skins in a match, so the others never cost a
+// bone or a mesh. The base garment objects are made at once, though, because the outfit
+// rules collect them when the runner is made.
 class SkinDresser : public engine::Component {
 public:
-    const visuals::RigAsset* rig = nullptr;
+    content::SkinLook look;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> runner;
 
     void OnEnable() override {
-        if (dressed_ || !rig) return;
+        if (dressed_) return;
         dressed_ = true;
+        const visuals::RigAsset& rig = visuals::RigFor(look);
         engine::GameObject& skin = gameObject();
-        const art::BoneObjects bones = art::BuildBoneObjects(skin, rig->skeleton);
-        for (const art::BoundMesh& part : rig->body)
+        const art::BoneObjects bones = art::BuildBoneObjects(skin, rig.skeleton);
+        for (const art::BoundMesh& part : rig.body)
             bones[static_cast<std::size_t>(art::Index(part.bone))]
                 ->AddComponent<engine::MeshRenderer>(part.mesh)
                 .castShadow = true;
-        for (GarmentSwitch* g : skin.GetComponentsInChildren<GarmentSwitch>(true)) g->Mount(bones);
+        for (GarmentSwitch* g : skin.GetComponentsInChildren<GarmentSwitch>(true)) g->Mount(rig.base, bones);
         auto& poser = skin.AddComponent<RunnerPoser>();
         poser.animator = animator;
         poser.runner = runner;
-        poser.skeleton = rig->skeleton;
+        poser.skeleton = rig.skeleton;
         poser.bones = bones;
         poser.Apply();  // the first frame shows the pose, not the rest stance
     }
@@ -115,14 +118,14 @@ private:
     bool dressed_ = false;
 };
 
-void AddBaseGarments(engine::GameObject& skin, const visuals::RigAsset& rig) {
+void AddBaseGarments(engine::GameObject& skin) {
     const struct {
         const char* name;
-        const art::PartList* parts;
-    } base[] = {{"baseTop", &rig.base.top},
-                {"baseBottom", &rig.base.bottom},
-                {"baseHair", &rig.base.hair},
-                {"baseShoes", &rig.base.shoes}};
+        const art::PartList art::BaseGarments::*parts;
+    } base[] = {{"baseTop", &art::BaseGarments::top},
+                {"baseBottom", &art::BaseGarments::bottom},
+                {"baseHair", &art::BaseGarments::hair},
+                {"baseShoes", &art::BaseGarments::shoes}};
     for (const auto& b : base)
         skin.scene().CreateGameObject(b.name, &skin.transform()).AddComponent<GarmentSwitch>().parts = b.parts;
 }
@@ -149,10 +152,9 @@ void DressRunnerModel(engine::GameObject& model, bool isPlayer) {
                                  " skins); it stays empty");
             continue;
         }
-        const visuals::RigAsset& rig = visuals::RigFor(skins[static_cast<std::size_t>(index)]->look);
-        AddBaseGarments(skin, rig);
+        AddBaseGarments(skin);
         auto& dresser = skin.AddComponent<SkinDresser>();  // dresses at once when the skin is shown
-        dresser.rig = &rig;
+        dresser.look = skins[static_cast<std::size_t>(index)]->look;
         dresser.animator = engine::Ref<engine::Animator>(animator);
         dresser.runner = engine::Ref<engine::GameObject>(runner);
         ++dressed;
