@@ -31,10 +31,11 @@ public:
     // Draws the engine's state into the current framebuffer of `width` x `height` pixels.
     void Draw(Engine& engine, int width, int height, long long frame);
     void Shutdown();
-    // Meshes drawn per flush on a software rasteriser (measured on llvmpipe at 540x960: ~10%
-    // off the median frame of a match against one flush at the end, for ~1.5 ms more CPU on
-    // its threads, which each part wakes; 700 gains less).
-    static constexpr int SoftwareFlushTriangles = 1500;
+    // Meshes drawn per flush on a software rasteriser (measured on llvmpipe at 540x960, a
+    // match of ~8k triangles: ~10% off the median frame against one flush at the end, for
+    // ~1 ms more CPU a frame on its threads, which each part wakes; every 1500 gains 3% more
+    // for twice that CPU, every 700 less).
+    static constexpr int SoftwareFlushTriangles = 3000;
     // On a software rasteriser the frame's colours are not cleared (the sky covers them) and
     // the meshes go to its threads in parts, while the frame is wanted at once (see
     // setFrameUrgent).
