@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     // system and faulted in again every frame.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    // One heap for every thread: the software rasteriser's threads (one a core) and the
+    // scene's loading thread would each get an arena of their own, ~0.8 MiB of partly used
+    // pages at a match's start, for threads that allocate little and seldom at once.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     return dressup::RunProgram(argc, argv);
 }
