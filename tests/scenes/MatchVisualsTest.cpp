@@ -2,6 +2,8 @@
 // and blend, props follow the fists, and decorations come out the same every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -43,9 +45,11 @@ struct VisualsScene {
 
     // A runner like the match's template: root, model with the animator and one hidden child
     // per skin but `shown`, props beside the model; `extra` adds more objects.
-    explicit VisualsScene(int shown = 0, std::function<void(engine::Scene&)> extra = {})
+    // `live`: the runner is made in the running scene (as the match makes its runners), not
+    // while the scene is built.
+    explicit VisualsScene(int shown = 0, std::function<void(engine::Scene&)> extra = {}, bool live = false)
         : installed(std::make_unique<content::ScopedContent>(contenttest::LoadShipped())) {
-        contenttest::BuildScene(engine, [&](engine::Scene& scene) {
+        const auto make = [&](engine::Scene& scene) {
             runner = &scene.CreateGameObject("Player");
             model = &scene.CreateGameObject("model", &runner->transform());
             animator = &model->AddComponent<engine::Animator>(dressup::gameplay::RunnerController());
@@ -59,7 +63,11 @@ struct VisualsScene {
             DressRunnerModel(*model, true);
             DressAttackProps(props);
             if (extra) extra(scene);
+        };
+        contenttest::BuildScene(engine, [&](engine::Scene& scene) {
+            if (!live) make(scene);
         });
+        if (live) make(engine.sceneManager().GetActiveScene());
     }
     art::RigPoser* Poser(int skin) const {
         engine::Transform* t = model->transform().Find("skin" + std::to_string(skin));
@@ -107,6 +115,12 @@ TEST(MatchVisuals, EverySkinDressesWithABodyOnEveryBoneWhenShown) {
         }
         const auto renderers = skin.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
         EXPECT_GT(renderers.size(), static_cast<std::size_t>(art::kBoneCount));  // body and base garments
+        // The body is the one of this skin's look (not a default one).
+        const visuals::RigAsset& rig = visuals::RigFor(content::InstalledContent().dataShopSkinScriptable.skinItems[i]->look);
+        for (const art::BoundMesh& part : rig.body)
+            EXPECT_TRUE(std::any_of(renderers.begin(), renderers.end(),
+                                    [&](const engine::MeshRenderer* r) { return r->mesh == part.mesh; }))
+                << "a body part of the skin's look is missing: " << part.mesh->name;
         for (const engine::MeshRenderer* r : renderers) {
             ASSERT_TRUE(r->mesh);
             EXPECT_TRUE(art::MeshIsValid(*r->mesh)) << r->mesh->name;
@@ -118,6 +132,22 @@ TEST(MatchVisuals, EverySkinDressesWithABodyOnEveryBoneWhenShown) {
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// A runner made in the running scene is dressed as its skin is shown, with that skin's look.
+TEST(MatchVisuals, ARunnerMadeInTheRunningSceneWearsItsSkinsLook) {
+    VisualsScene s(2, {}, true);
+    engine::GameObject& skin = s.model->transform().Find("skin2")->gameObject();
+    skin.SetActive(false);  // the way ChangeSkin shows a skin
+    skin.SetActive(true);
+    art::RigPoser* poser = s.Poser(2);
+    ASSERT_NE(poser, nullptr);
+    const auto renderers = poser->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
+    const visuals::RigAsset& rig = visuals::RigFor(content::InstalledContent().dataShopSkinScriptable.skinItems[2]->look);
+    for (const art::BoundMesh& part : rig.body)
+        EXPECT_TRUE(std::any_of(renderers.begin(), renderers.end(),
+                                [&](const engine::MeshRenderer* r) { return r->mesh == part.mesh; }))
+            << "a body part of the skin's look is missing: " << part.mesh->name;
 }
 
 TEST(MatchVisuals, BaseGarmentsHideWithTheirObjectEvenBeforeTheSkinIsDressed) {

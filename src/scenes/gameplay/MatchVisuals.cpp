@@ -3,6 +3,7 @@
 #include "scenes/gameplay/MatchVisuals.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,14 +92,16 @@ public:
 // rules collect them when the runner is made.
 class SkinDresser : public engine::Component {
 public:
-    content::SkinLook look;
+    // Set once the dresser is added (and the animator and runner with it): an enable before
+    // that, as the component is added, dresses nothing.
+    std::optional<content::SkinLook> look;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> runner;
 
     void OnEnable() override {
-        if (dressed_) return;
+        if (dressed_ || !look) return;
         dressed_ = true;
-        const visuals::RigAsset& rig = visuals::RigFor(look);
+        const visuals::RigAsset& rig = visuals::RigFor(*look);
         engine::GameObject& skin = gameObject();
         const art::BoneObjects bones = art::BuildBoneObjects(skin, rig.skeleton);
         for (const art::BoundMesh& part : rig.body)
@@ -154,9 +157,9 @@ void DressRunnerModel(engine::GameObject& model, bool isPlayer) {
         }
         AddBaseGarments(skin);
         auto& dresser = skin.AddComponent<SkinDresser>();  // dresses at once when the skin is shown
-        dresser.look = skins[static_cast<std::size_t>(index)]->look;
         dresser.animator = engine::Ref<engine::Animator>(animator);
         dresser.runner = engine::Ref<engine::GameObject>(runner);
+        dresser.look = skins[static_cast<std::size_t>(index)]->look;
         ++dressed;
     }
     if (dressed == 0)
