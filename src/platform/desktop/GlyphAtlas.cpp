@@ -128,12 +128,15 @@ void GlyphAtlas::BeginFrame() {
 }
 
 void GlyphAtlas::Shutdown() {
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [face, f] : fonts_) TTF_CloseFont(f.font);
     fonts_.clear();
     for (auto& [path, file] : files_)
         if (file.data) munmap(file.data, file.size);
     files_.clear();
     glyphs_.clear();
+    advances_.clear();  // the next Init may open other fonts
+    kernings_.clear();
+    metrics_.clear();
     if (texture_ && gl::DeleteTextures) gl::DeleteTextures(1, &texture_);
     texture_ = 0;
     if (started_) TTF_Quit();
@@ -159,31 +162,34 @@ TTF_Font* GlyphAtlas::Open(const std::string& path, int px) {
     return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
 }
 
-TTF_Font* GlyphAtlas::Font(FontFace face, int px, int outline) {
-    const int f = static_cast<int>(face);
-    auto key = std::make_tuple(f, px, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = Open(paths_[static_cast<std::size_t>(f)], px);
-    if (!font) {
-        Log::Error("font " + paths_[static_cast<std::size_t>(f)] + " does not open: " + TTF_GetError());
-        return nullptr;
+TTF_Font* GlyphAtlas::Sized(int face, const std::string& path, int px, int outline) {
+    auto it = fonts_.find(face);
+    if (it == fonts_.end()) {
+        TTF_Font* font = Open(path, px);
+        if (!font) return nullptr;
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        it = fonts_.emplace(face, OpenFont{font, px, 0}).first;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
+    OpenFont& f = it->second;
+    if (f.px != px) {
+        if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
+        f.px = px;
+    }
+    if (f.outline != outline) {
+        TTF_SetFontOutline(f.font, outline);
+        f.outline = outline;
+    }
+    return f.font;
+}
+
+TTF_Font* GlyphAtlas::Font(FontFace face, int px, int outline) {
+    const std::size_t f = static_cast<std::size_t>(face);
+    TTF_Font* font = Sized(static_cast<int>(face), paths_[f], px, outline);
+    if (!font) Log::Error("font " + paths_[f] + " does not open at " + std::to_string(px) + " px: " + TTF_GetError());
     return font;
 }
 
-TTF_Font* GlyphAtlas::FallbackFont(int px, int outline) {
-    auto key = std::make_tuple(-1, px, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = Open(fallbackPath_, px);
-    if (!font) return nullptr;
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
-    return font;
-}
+TTF_Font* GlyphAtlas::FallbackFont(int px, int outline) { return Sized(-1, fallbackPath_, px, outline); }
 
 Glyph GlyphAtlas::Rasterise(TTF_Font* font, int outline, char32_t ch) {
     Glyph g;
@@ -286,18 +292,30 @@ float GlyphAtlas::Advance(FontFace face, float px, char32_t ch) {
 }
 
 float GlyphAtlas::Kerning(FontFace face, int px, char32_t prev, char32_t ch) {
-    TTF_Font* font = Font(face, ClampPx(px), 0);
-    if (!font || !prev) return 0.0f;
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, prev, ch));
+    if (!prev) return 0.0f;
+    px = ClampPx(px);
+    // Texts are laid out every frame: asked of the font only once a pair and size.
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<int>(face) & 0x3) << 62) |
+                              (static_cast<std::uint64_t>(px & 0x1ff) << 53) |
+                              (static_cast<std::uint64_t>(prev & 0x1fffff) << 32) | static_cast<std::uint64_t>(ch & 0x1fffff);
+    if (auto it = kernings_.find(key); it != kernings_.end()) return it->second;
+    TTF_Font* font = Font(face, px, 0);
+    const float k = font ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, prev, ch)) : 0.0f;
+    kernings_.emplace(key, k);
+    return k;
 }
 
 FontMetrics GlyphAtlas::Metrics(FontFace face, int px) {
+    px = ClampPx(px);
+    const std::uint64_t key = GlyphKey(static_cast<int>(face), px, 0, 0);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
     FontMetrics m;
-    TTF_Font* font = Font(face, ClampPx(px), 0);
+    TTF_Font* font = Font(face, px, 0);
     if (!font) return m;
     m.ascent = static_cast<float>(TTF_FontAscent(font));
     m.descent = static_cast<float>(-TTF_FontDescent(font));
     m.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    metrics_.emplace(key, m);
     return m;
 }
 

@@ -85,7 +85,16 @@ private:
 
     std::array<std::string, kFontFaceCount> paths_;
     std::string fallbackPath_;
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // (face or -1 for fallback, px, outline)
+    // One open font a face (or -1 for the fallback), set to the size and outline last asked
+    // for: a font opened per size would hold its own copy of the face's tables (~100 KiB
+    // each in FreeType and HarfBuzz), and a match asks for some thirty sizes.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int px = 0, outline = 0;
+    };
+    std::map<int, OpenFont> fonts_;
+    // The face at that size and outline (the pointer holds them until the next call).
+    TTF_Font* Sized(int face, const std::string& path, int px, int outline);
     struct MappedFile {
         void* data = nullptr;
         std::size_t size = 0;
@@ -93,6 +102,8 @@ private:
     std::map<std::string, MappedFile> files_;  // by path; unmapped after the fonts close
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> advances_;
+    std::unordered_map<std::uint64_t, float> kernings_;  // by face, size and the pair
+    std::unordered_map<std::uint64_t, FontMetrics> metrics_;
     GLuint texture_ = 0;
     int pageSize_ = FirstPageSize;
     ShelfPacker packer_;

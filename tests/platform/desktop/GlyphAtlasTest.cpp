@@ -90,6 +90,31 @@ TEST_F(GlyphAtlasWindow, AFullPageStartsOverWithItsGlyphsInsideBiggerOnlyWhenOne
     });
 }
 
+// One open font a face serves every size and outline: asked in turns, each glyph, kerning
+// and metric is that of its own size.
+TEST_F(GlyphAtlasWindow, SizesAndOutlinesAskedInTurnsEachGetTheirOwn) {
+    InWindow([&] {
+        engine::GlyphAtlas& glyphs = frontend_->renderer()->glyphs();
+        const engine::FontFace f = engine::FontFace::Bold;
+        const engine::Glyph small = glyphs.Get(f, 40, 0, U'M');
+        const engine::FontMetrics smallLine = glyphs.Metrics(f, 40);
+        const engine::Glyph big = glyphs.Get(f, 120, 0, U'N');
+        const engine::FontMetrics bigLine = glyphs.Metrics(f, 120);
+        const engine::Glyph outlined = glyphs.Get(f, 40, 4, U'O');
+        const engine::Glyph plainO = glyphs.Get(f, 40, 0, U'O');
+        const float kernSmall = glyphs.Kerning(f, 40, U'A', U'V');
+        const float kernBig = glyphs.Kerning(f, 120, U'A', U'V');
+        const engine::Glyph bigM = glyphs.Get(f, 120, 0, U'M');
+        ASSERT_TRUE(small.visible && big.visible && outlined.visible && plainO.visible && bigM.visible);
+        EXPECT_NEAR(bigM.size.y / small.size.y, 3.0f, 0.25f) << "M at 120 px after the 40 px one";
+        EXPECT_NEAR(bigM.advance / small.advance, 3.0f, 0.25f);
+        EXPECT_NEAR(bigLine.lineSkip / smallLine.lineSkip, 3.0f, 0.25f);
+        EXPECT_NEAR(outlined.size.y - plainO.size.y, 8.0f, 2.0f) << "an outline of 4 px all round";
+        EXPECT_NEAR(kernBig, kernSmall * 3.0f, 2.0f);
+        EXPECT_FLOAT_EQ(glyphs.Metrics(f, 40).lineSkip, smallLine.lineSkip) << "the 40 px metrics asked again";
+    });
+}
+
 TEST_F(GlyphAtlasWindow, AFrameThatOverflowsThePageIsShownWithEveryLetter) {
     InWindow([&] {
         engine::Scene& scene = engine_->sceneManager().GetActiveScene();
