@@ -79,7 +79,7 @@ Mesh HairCap(const BodyMetrics& m, const CapStyle& st, const Color& c) {
         v.position = glm::mix(p, inner, w);
     }
     // Inside, only what hangs below the jaw line shows (beside the neck, under the hem).
-    BackfacesBelow(h, -0.6f * R, 0.006f, 0.6f);
+    AddBackfaces(h, 0.006f, 0.6f, -0.6f * R);
     h = Transformed(h, Tr(HeadCentre(m)));
     h.name = "hair";
     return h;

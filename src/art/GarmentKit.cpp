@@ -92,30 +92,6 @@ Mesh Shell(Mesh mesh, const Paint& paint, float scale, bool backfaces) {
     return mesh;
 }
 
-void BackfacesBelow(Mesh& mesh, float y, float inset, float darken) {
-    const std::size_t tris = mesh.indices.size();
-    std::vector<std::uint32_t> inner(mesh.vertices.size(), UINT32_MAX);
-    auto innerOf = [&](std::uint32_t i) {
-        if (inner[i] == UINT32_MAX) {
-            engine::Vertex v = mesh.vertices[i];
-            v.position -= v.normal * inset;
-            v.normal = -v.normal;
-            v.color = Color(glm::vec3(v.color) * darken, v.color.w);
-            inner[i] = static_cast<std::uint32_t>(mesh.vertices.size());
-            mesh.vertices.push_back(v);
-        }
-        return inner[i];
-    };
-    for (std::size_t t = 0; t + 2 < tris; t += 3) {
-        const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-        const float low = std::min({mesh.vertices[a].position.y, mesh.vertices[b].position.y, mesh.vertices[c].position.y});
-        if (low >= y) continue;
-        const std::uint32_t ia = innerOf(a), ib = innerOf(b), ic = innerOf(c);
-        mesh.indices.insert(mesh.indices.end(), {ia, ic, ib});
-    }
-    ++mesh.version;
-}
-
 Paint PaintFor(const content::GarmentLook& look) {
     Paint p;
     p.main = look.colors.empty() ? palette::Pink : look.colors[0];

@@ -26,10 +26,6 @@ Paint PaintFor(const content::GarmentLook& look);
 // what fits the body (tops, trousers, sleeves) hides its inside, so it goes without.
 Mesh Shell(Mesh mesh, const Paint& paint, float scale = 0.085f, bool backfaces = false);
 
-// An inner side for the part of an open surface below `y` only: hems and hanging hair show
-// their insides, what sits against the body or the scalp never does (and costs the same).
-void BackfacesBelow(Mesh& mesh, float y, float inset, float darken = 0.7f);
-
 glm::mat4 Tr(const glm::vec3& t);
 glm::mat4 Rot(float degrees, const glm::vec3& axis);
 glm::mat4 Scale(const glm::vec3& s);

@@ -34,7 +34,7 @@ Mesh SkirtShell(const BodyMetrics& m, float hem, float flare, int waves, float w
     }
     Mesh s = Shell(Loft(rings, p.main, {.segments = std::max(28, waves * 3), .waves = waves}), p, 0.1f);
     // The inside shows under the hem, never near the waist.
-    BackfacesBelow(s, hem + (kWaist - hem) * 0.45f, 0.004f);
+    AddBackfaces(s, 0.004f, 0.7f, hem + (kWaist - hem) * 0.45f);
     return s;
 }
 
@@ -162,7 +162,7 @@ PartList Skirt(std::string_view shape, const Paint& p, const BodyMetrics& m) {
             rings.push_back(r);
         }
         Mesh s = Shell(Loft(rings, p.main, {.segments = 28}), p, 0.1f);
-        BackfacesBelow(s, hem * 0.7f, 0.004f);
+        AddBackfaces(s, 0.004f, 0.7f, hem * 0.7f);
         Mesh belt = Waistband(m, p.trim);
         belt.Append(RoundedBox(glm::vec3(0.04f, 0.03f, 0.012f), 0.004f, p.accent, 2),
                     Tr(glm::vec3(0.0f, kWaist - 0.01f, PelvisRing(m, kWaist, 0.02f).rz + 0.006f)));

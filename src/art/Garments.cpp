@@ -46,35 +46,37 @@ PartList BuildGarment(const content::GarmentLook& look, const BodyMetrics& m) {
 
 BaseGarments BuildBaseGarments(const content::SkinLook& skin, const BodyMetrics& m) {
     BaseGarments base;
+    const float detail = Detail();  // the runner's
     kit::Paint top;
     top.main = skin.baseTopColor;
     top.trim = Luma(top.main) > 0.55f ? Darken(top.main, 0.25f) : Lighten(top.main, 0.5f);
     top.accent = palette::White;
-    // The base clothes are mostly covered by picks, or small on screen: below a pick's detail.
-    const DetailScope plain(Detail() * 0.42f);
-    base.top = slots::Top("tank_top", top, m);
-
     kit::Paint bottom = top;
     bottom.main = skin.baseBottomColor;
     bottom.trim = Luma(bottom.main) > 0.55f ? Darken(bottom.main, 0.25f) : Lighten(bottom.main, 0.5f);
-    base.bottom = slots::Bottom("shorts", bottom, m);
+    {
+        // The base clothes are mostly covered by picks, or small on screen: below a pick's detail.
+        const DetailScope plain(detail * 0.42f);
+        base.top = slots::Top("tank_top", top, m);
+        base.bottom = slots::Bottom("shorts", bottom, m);
+    }
 
     kit::Paint shoes = top;
     shoes.main = skin.baseShoesColor;
     shoes.trim = palette::White;
     shoes.accent = Luma(shoes.main) > 0.7f ? palette::Pink : palette::White;
     {
-        const DetailScope small(Detail() * 0.6f / 0.42f);
+        const DetailScope small(detail * 0.6f);
         base.shoes = slots::Shoes("sneakers", shoes, m);
     }
 
+    // Hair is the runner's outline: as round as a picked one (BuildGarment lowers it as for a pick).
     content::GarmentLook hair;
     hair.slot = 3;
     hair.shape = skin.hairStyle;
     hair.colors = {skin.hairColor, Lighten(skin.hairColor, 0.25f), palette::Pink};
     hair.pattern = "solid";
     hair.label = skin.label + " hair";
-    const DetailScope full(Detail() / 0.42f);  // hair is the runner's outline: as round as a picked one
     base.hair = BuildGarment(hair, m);
     return base;
 }

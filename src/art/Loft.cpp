@@ -114,23 +114,32 @@ engine::Mesh Loft(std::span<const Ring> rings, const Color& color, const LoftOpt
     return m;
 }
 
-void AddBackfaces(engine::Mesh& mesh, float inset, float darken) {
-    const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
+void AddBackfaces(engine::Mesh& mesh, float inset, float darken, float below) {
     const std::size_t tris = mesh.indices.size();
-    mesh.vertices.reserve(count * 2);
-    for (std::uint32_t i = 0; i < count; ++i) {
+    // The triangles that get an inner side, and the vertices they use.
+    std::vector<std::size_t> chosen;
+    std::vector<std::uint32_t> inner(mesh.vertices.size(), 0);
+    for (std::size_t t = 0; t + 2 < tris; t += 3) {
+        const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (std::min({mesh.vertices[a].position.y, mesh.vertices[b].position.y, mesh.vertices[c].position.y}) >= below)
+            continue;
+        chosen.push_back(t);
+        inner[a] = inner[b] = inner[c] = 1;
+    }
+    // Their inner copies, in the vertices' own order.
+    const std::size_t count = mesh.vertices.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!inner[i]) continue;
         engine::Vertex v = mesh.vertices[i];
         v.position -= v.normal * inset;
         v.normal = -v.normal;
         v.color = Color(glm::vec3(v.color) * darken, v.color.w);
+        inner[i] = static_cast<std::uint32_t>(mesh.vertices.size());
         mesh.vertices.push_back(v);
     }
-    mesh.indices.reserve(tris * 2);
-    for (std::size_t t = 0; t + 2 < tris; t += 3) {
-        mesh.indices.push_back(count + mesh.indices[t]);
-        mesh.indices.push_back(count + mesh.indices[t + 2]);
-        mesh.indices.push_back(count + mesh.indices[t + 1]);
-    }
+    mesh.indices.reserve(tris + chosen.size() * 3);
+    for (std::size_t t : chosen)
+        mesh.indices.insert(mesh.indices.end(), {inner[mesh.indices[t]], inner[mesh.indices[t + 2]], inner[mesh.indices[t + 1]]});
     ++mesh.version;
 }
 

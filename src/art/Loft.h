@@ -1,6 +1,7 @@
 #pragma once
 // Lofted surfaces: a stack of elliptic rings joined into one smooth skin. Bodies, sleeves,
 // trouser legs, skirts and bodices are all lofts, so a garment follows the body it dresses.
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,9 @@ engine::Mesh Loft(std::span<const Ring> rings, const Color& color, const LoftOpt
 
 // Adds an inner, reversed copy of the surface moved `inset` inwards, so open shells (skirts,
 // sleeves, hair) look solid from every side whether or not the renderer culls back faces.
-void AddBackfaces(engine::Mesh& mesh, float inset, float darken = 0.7f);
+// With `below`, only of the triangles that reach below that height: hems and hanging hair
+// show their insides, what sits against the body or the scalp never does.
+void AddBackfaces(engine::Mesh& mesh, float inset, float darken = 0.7f,
+                  float below = std::numeric_limits<float>::infinity());
 
 }  // namespace art

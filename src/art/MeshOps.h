@@ -1,6 +1,7 @@
 #pragma once
-// Operations on procedural meshes: transforms, colouring, subdivision, surface patterns, and
-// checks (finite data, a content hash) used by the art's tests and by the scenes' caches.
+// Operations on procedural meshes: transforms, colouring, subdivision, the names of surface
+// patterns, and checks (finite data, a content hash) used by the art's tests and by the
+// scenes' caches.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string_view>
@@ -21,12 +22,11 @@ void ShadeVertical(Mesh& mesh, float bottom, float top);
 // rounds). Shared edges stay shared, so the surface keeps no cracks.
 void Subdivide(Mesh& mesh, float maxEdge, int maxLevels = 3);
 
-// Garment surface patterns, evaluated per vertex in the mesh's local space.
+// Garment surface patterns (kit::Paint::Apply colours a garment's own vertices with them).
 enum class Pattern { Solid, Stripes, Dots, Sequins, Floral, Check };
 // "solid", "stripes", "dots", "sequins", "floral", "check" (the content's names); false when unknown.
 bool ParsePattern(std::string_view name, Pattern& out);
 std::string_view PatternName(Pattern p);
-// (Garments paint their patterns with kit::Paint::Apply, on their own vertices.)
 
 // Content hash of positions, normals, colours, uvs and indices: equal meshes, equal hashes.
 std::uint64_t MeshHash(const Mesh& mesh);

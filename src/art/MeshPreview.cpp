@@ -136,6 +136,86 @@ void Rasterise(Band& band, const std::vector<std::vector<Projected>>& projected,
     }
 }
 
+// The light of a picture: towards the light, towards the camera and halfway between.
+struct Lighting {
+    glm::vec3 light, toCamera, halfway;
+};
+
+// Shades each covered sample of the band's rows [y0, y1] once (overdraw cost only the depth
+// test): toon diffuse over the ambient, a rim and a small highlight.
+void Shade(Band& band, int y0, int y1, const Lighting& l, const PreviewStyle& style) {
+    for (int ky = y0; ky <= y1; ++ky)
+        for (int kx = band.bx0; kx <= band.bx1; ++kx) {
+            const std::size_t k = band.At(kx, ky);
+            if (band.ids[k] < 0) continue;
+            glm::vec3 n = band.normals[k];
+            const float len = glm::length(n);
+            n = len > 1e-6f ? n / len : l.toCamera;
+            if (glm::dot(n, l.toCamera) < 0.0f) n = -n;
+            const float diffuse = std::max(0.0f, glm::dot(n, l.light));
+            const float toon = 0.7f * glm::smoothstep(0.05f, 0.45f, diffuse) + 0.3f * diffuse;
+            const float facing = 1.0f - std::max(0.0f, glm::dot(n, l.toCamera));
+            const float rimT = facing * facing * facing;
+            float sp = std::max(0.0f, glm::dot(n, l.halfway));
+            sp *= sp;                                  // ^2
+            const float s5 = sp * sp * std::sqrt(sp);  // ^5
+            const float s10 = s5 * s5, s20 = s10 * s10;
+            const float specular = s20 * s20 * 0.18f;  // ^40
+            glm::vec3 c = band.color[k] * (style.ambient + (1.0f - style.ambient) * toon);
+            c += glm::vec3(style.rim * rimT + specular);
+            band.color[k] = glm::clamp(c, 0.0f, 1.0f);
+        }
+}
+
+// Outline: darkens the covered samples of rows [y0, y1] that lie within `r` of background or
+// of something `gap` farther away, found with a separable maximum of the depth around each
+// sample (background counts as infinitely far, and so does the outside of the `H` rows).
+void Outline(Band& band, int y0, int y1, int r, int H, float gap, float darken) {
+    const float far = std::numeric_limits<float>::max();
+    const int W = band.W, bx0 = band.bx0, bx1 = band.bx1;
+    band.rowMax.resize(band.depth.size());
+    // The column pass reads rows up to r around the covered rows; rows without cover hold
+    // nothing but background, as far as the outside of the picture.
+    const int ry0 = std::max(band.y0, std::max(band.by0, y0 - r)), ry1 = std::min(band.y1 - 1, std::min(band.by1, y1 + r));
+    for (int y = ry0; y <= ry1; ++y)
+        for (int x = bx0; x <= bx1; ++x) {
+            float m = (x - r < 0 || x + r >= W) ? far : -far;
+            for (int dx = std::max(0, x - r); dx <= std::min(W - 1, x + r); ++dx) m = std::max(m, band.depth[band.At(dx, y)]);
+            band.rowMax[band.At(x, y)] = m;
+        }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = bx0; x <= bx1; ++x) {
+            const std::size_t k = band.At(x, y);
+            if (band.ids[k] < 0) continue;
+            // Rows without cover inside the reach are background: as far as can be.
+            float m = (y - r < 0 || y + r >= H || y - r < ry0 || y + r > ry1) ? far : -far;
+            for (int dy = std::max(ry0, y - r); dy <= std::min(ry1, y + r); ++dy) m = std::max(m, band.rowMax[band.At(x, dy)]);
+            if (m > band.depth[k] + gap) band.color[k] *= darken;
+        }
+}
+
+// Averages the samples of the band's rows [y0, y1] into the picture's pixels, `ss` x `ss`
+// samples a pixel; the colour of what covers a pixel, its share as alpha.
+void Resolve(const Band& band, int y0, int y1, int ss, Image& img) {
+    for (int y = y0 / ss; y <= std::min(img.height - 1, y1 / ss); ++y)
+        for (int x = band.bx0 / ss; x <= std::min(img.width - 1, band.bx1 / ss); ++x) {
+            glm::vec4 sum(0.0f);
+            for (int dy = 0; dy < ss; ++dy)
+                for (int dx = 0; dx < ss; ++dx) {
+                    const std::size_t k = band.At(x * ss + dx, y * ss + dy);
+                    if (band.ids[k] >= 0) sum += glm::vec4(band.color[k], 1.0f);
+                }
+            sum /= static_cast<float>(ss * ss);
+            const glm::vec3 rgb = sum.w > 0.0f ? glm::vec3(sum) / sum.w : glm::vec3(0.0f);
+            const std::size_t i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+            img.rgba[i] = static_cast<std::uint8_t>(rgb.x * 255.0f + 0.5f);
+            img.rgba[i + 1] = static_cast<std::uint8_t>(rgb.y * 255.0f + 0.5f);
+            img.rgba[i + 2] = static_cast<std::uint8_t>(rgb.z * 255.0f + 0.5f);
+            img.rgba[i + 3] = static_cast<std::uint8_t>(sum.w * 255.0f + 0.5f);
+        }
+}
+
 }  // namespace
 
 Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& camera, int width, int height,
@@ -145,8 +225,7 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
     const ViewBasis b = Basis(camera.yawDegrees, camera.pitchDegrees);
     const float scale = static_cast<float>(H) / std::max(camera.viewHeight, 1e-4f);
     const glm::vec3 light = glm::normalize(style.lightDirection);
-    const glm::vec3 toCamera = -b.forward;
-    const glm::vec3 halfway = glm::normalize(light + toCamera);
+    const Lighting lighting{light, -b.forward, glm::normalize(light - b.forward)};
 
     // Every item's vertices in sample coordinates, once for all the bands.
     std::vector<std::vector<Projected>> projected(items.size());
@@ -176,8 +255,6 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
     img.rgba.assign(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4, 0);
 
     const int r = style.outline ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * static_cast<float>(ss)))) : 0;
-    const float gap = camera.viewHeight * 0.03f;
-    const float far = std::numeric_limits<float>::max();
     // Bands of whole output rows; only the rows the meshes reach are visited.
     const int bandRows = std::max(1, style.bandRows) * ss;
     const int firstRow = std::clamp(static_cast<int>(std::floor(top)) / ss * ss, 0, H);
@@ -189,75 +266,9 @@ Image RenderPreview(std::span<const PreviewItem> items, const PreviewCamera& cam
         Rasterise(band, projected, items);
         if (band.bx1 < band.bx0) continue;
         const int sy0 = std::max(c0, band.by0), sy1 = std::min(c1 - 1, band.by1);  // covered own rows
-        const int bx0 = band.bx0, bx1 = band.bx1;
-
-        // Shade each visible sample once (overdraw costs only the depth test above).
-        for (int ky = sy0; ky <= sy1; ++ky)
-            for (int kx = bx0; kx <= bx1; ++kx) {
-                const std::size_t k = band.At(kx, ky);
-                if (band.ids[k] < 0) continue;
-                glm::vec3 n = band.normals[k];
-                const float len = glm::length(n);
-                n = len > 1e-6f ? n / len : toCamera;
-                if (glm::dot(n, toCamera) < 0.0f) n = -n;
-                const float diffuse = std::max(0.0f, glm::dot(n, light));
-                const float toon = 0.7f * glm::smoothstep(0.05f, 0.45f, diffuse) + 0.3f * diffuse;
-                const float facing = 1.0f - std::max(0.0f, glm::dot(n, toCamera));
-                const float rimT = facing * facing * facing;
-                float sp = std::max(0.0f, glm::dot(n, halfway));
-                sp *= sp;                                  // ^2
-                const float s5 = sp * sp * std::sqrt(sp);  // ^5
-                const float s10 = s5 * s5, s20 = s10 * s10;
-                const float specular = s20 * s20 * 0.18f;  // ^40
-                glm::vec3 c = band.color[k] * (style.ambient + (1.0f - style.ambient) * toon);
-                c += glm::vec3(style.rim * rimT + specular);
-                band.color[k] = glm::clamp(c, 0.0f, 1.0f);
-            }
-
-        // Outline: covered samples next to background or to something much farther away,
-        // found with a separable maximum of the depth around each sample (background counts
-        // as infinitely far, and so does the outside of the picture).
-        if (style.outline && sy0 <= sy1) {
-            band.rowMax.resize(band.depth.size());
-            // The column pass reads rows up to r around the band's own covered rows; rows
-            // without cover hold nothing but background, as far as the outside of the picture.
-            const int ry0 = std::max(band.y0, std::max(band.by0, sy0 - r)), ry1 = std::min(band.y1 - 1, std::min(band.by1, sy1 + r));
-            for (int y = ry0; y <= ry1; ++y)
-                for (int x = bx0; x <= bx1; ++x) {
-                    float m = (x - r < 0 || x + r >= W) ? far : -far;
-                    for (int dx = std::max(0, x - r); dx <= std::min(W - 1, x + r); ++dx)
-                        m = std::max(m, band.depth[band.At(dx, y)]);
-                    band.rowMax[band.At(x, y)] = m;
-                }
-            for (int y = sy0; y <= sy1; ++y)
-                for (int x = bx0; x <= bx1; ++x) {
-                    const std::size_t k = band.At(x, y);
-                    if (band.ids[k] < 0) continue;
-                    // Rows without cover inside the reach are background: as far as can be.
-                    float m = (y - r < 0 || y + r >= H || y - r < ry0 || y + r > ry1) ? far : -far;
-                    for (int dy = std::max(ry0, y - r); dy <= std::min(ry1, y + r); ++dy)
-                        m = std::max(m, band.rowMax[band.At(x, dy)]);
-                    if (m > band.depth[k] + gap) band.color[k] *= style.outlineDarken;
-                }
-        }
-
-        for (int y = sy0 / ss; y <= std::min(img.height - 1, sy1 / ss); ++y)
-            for (int x = bx0 / ss; x <= std::min(img.width - 1, bx1 / ss); ++x) {
-                glm::vec4 sum(0.0f);
-                for (int dy = 0; dy < ss; ++dy)
-                    for (int dx = 0; dx < ss; ++dx) {
-                        const std::size_t k = band.At(x * ss + dx, y * ss + dy);
-                        if (band.ids[k] >= 0) sum += glm::vec4(band.color[k], 1.0f);
-                    }
-                sum /= static_cast<float>(ss * ss);
-                const glm::vec3 rgb = sum.w > 0.0f ? glm::vec3(sum) / sum.w : glm::vec3(0.0f);
-                const std::size_t i =
-                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
-                img.rgba[i] = static_cast<std::uint8_t>(rgb.x * 255.0f + 0.5f);
-                img.rgba[i + 1] = static_cast<std::uint8_t>(rgb.y * 255.0f + 0.5f);
-                img.rgba[i + 2] = static_cast<std::uint8_t>(rgb.z * 255.0f + 0.5f);
-                img.rgba[i + 3] = static_cast<std::uint8_t>(sum.w * 255.0f + 0.5f);
-            }
+        Shade(band, sy0, sy1, lighting, style);
+        if (style.outline && sy0 <= sy1) Outline(band, sy0, sy1, r, H, camera.viewHeight * 0.03f, style.outlineDarken);
+        Resolve(band, sy0, sy1, ss, img);
     }
     return img;
 }

@@ -18,6 +18,13 @@ namespace {
 
 constexpr float kArchHeight = 3.3f;
 
+// A five-pointed star `outer` in radius, y up, its inner points at 0.48 of it.
+std::vector<glm::vec2> StarOutline(float outer) {
+    std::vector<glm::vec2> points;
+    for (const glm::vec2& p : StarPoints(glm::vec2(0.0f), outer, outer * 0.48f, 5)) points.emplace_back(p.x, -p.y);
+    return points;
+}
+
 }  // namespace
 
 engine::Mesh FlatLight(float radius, const Color& color, bool upright) {
@@ -35,9 +42,7 @@ engine::Mesh FlatLight(float radius, const Color& color, bool upright) {
 }
 
 engine::Mesh FlatStar(float outer, const Color& color, bool twoSided) {
-    std::vector<glm::vec2> points;
-    for (const glm::vec2& p : StarPoints(glm::vec2(0.0f), outer, outer * 0.48f, 5)) points.emplace_back(p.x, -p.y);  // y up
-    return Polygon(points, color, twoSided);
+    return Polygon(StarOutline(outer), color, twoSided);
 }
 
 engine::Mesh EdgeBulb(const Color& color) {
@@ -200,9 +205,7 @@ SceneryModel EndPlatform(const RunwayStyle& s) {
     // The backdrop: a wall with a big star and a row of bulbs along its top.
     // A few big panels: the wall, and the star standing out of it with square edges.
     m.Append(Box(glm::vec3(6.0f, 3.6f, 0.3f), s.side), Tr(glm::vec3(0.0f, stage + 1.8f, -12.2f)));
-    std::vector<glm::vec2> star;
-    for (const glm::vec2& p : StarPoints(glm::vec2(0.0f), 0.8f, 0.384f, 5)) star.emplace_back(p.x, -p.y);
-    m.Append(Extrude(star, 0.16f, palette::Gold), Tr(glm::vec3(0.0f, stage + 2.5f, -12.0f)));
+    m.Append(Extrude(StarOutline(0.8f), 0.16f, palette::Gold), Tr(glm::vec3(0.0f, stage + 2.5f, -12.0f)));
     const engine::Mesh bulb = FlatLight(0.07f, s.lights, true);
     for (int i = -10; i <= 10; ++i) out.glow.Append(bulb, Tr(glm::vec3(static_cast<float>(i) * 0.28f, stage + 3.55f, -12.04f)));
     return out;

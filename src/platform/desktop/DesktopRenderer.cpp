@@ -31,7 +31,7 @@ void DesktopRenderer::Draw(Engine& engine, int width, int height, long long fram
         gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         // The sky writes every pixel the meshes leave: a software rasteriser need not clear
         // the colours first (a tiling GPU would rather, so it need not load them).
-        gl::Clear(clearColour_ ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+        gl::Clear(software_ ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene_.Draw(ctx);
         ui_.Draw(ctx);
         if (!glyphs_.full() || glyphs_.pageSize() >= GlyphAtlas::MaxPageSize) break;

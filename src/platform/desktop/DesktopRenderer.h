@@ -41,7 +41,6 @@ public:
     // setFrameUrgent).
     void setSoftwareRasteriser(bool software) {
         software_ = software;
-        clearColour_ = !software;
         ApplyFlushes();
     }
     // Whether the frame's time counts (true by default): a frame loop paced with time to
@@ -69,7 +68,6 @@ private:
     void ApplyFlushes() { scene_.setFlushEvery(software_ && urgent_ ? SoftwareFlushTriangles : 0); }
 
     long long drawn_ = 0;
-    bool clearColour_ = true;
     bool software_ = false;
     bool urgent_ = true;
 };

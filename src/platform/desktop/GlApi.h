@@ -66,7 +66,7 @@ namespace engine::gl {
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                      \
     X(PFNGLUNMAPBUFFERPROC, UnmapBuffer)                          \
     X(PFNGLUNIFORM1FPROC, Uniform1f)                              \
-    X(PFNGLUNIFORM1FVPROC, Uniform1fv)                              \
+    X(PFNGLUNIFORM1FVPROC, Uniform1fv)                            \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                              \
     X(PFNGLUNIFORM2FPROC, Uniform2f)                              \
     X(PFNGLUNIFORM3FPROC, Uniform3f)                              \

@@ -64,9 +64,10 @@ struct Reader {
     }
 };
 
-bool Fail(std::string* why, const char* text) {
+// No record, and why not.
+std::nullopt_t Fail(std::string* why, const char* text) {
     if (why) *why = text;
-    return false;
+    return std::nullopt;
 }
 
 // File names carry the program's name; keep them to plain characters whatever it is.
@@ -94,39 +95,19 @@ std::vector<std::uint8_t> ProgramRecord::Encode(std::string_view key, const Prog
 std::optional<ProgramRecord> ProgramRecord::Decode(const std::vector<std::uint8_t>& bytes, std::string_view key,
                                                    std::string* why) {
     Reader r{bytes};
-    if (!r.Has(kMagic.size()) || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
-        Fail(why, "not a program record");
-        return std::nullopt;
-    }
+    if (!r.Has(kMagic.size()) || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin()))
+        return Fail(why, "not a program record");
     r.at = kMagic.size();
     std::uint32_t version = 0, keySize = 0, format = 0, size = 0;
     std::uint64_t checksum = 0;
-    if (!r.U32(version) || version != kLayoutVersion) {
-        Fail(why, "another record layout");
-        return std::nullopt;
-    }
-    if (!r.U32(keySize) || !r.Has(keySize)) {
-        Fail(why, "cut short in its key");
-        return std::nullopt;
-    }
+    if (!r.U32(version) || version != kLayoutVersion) return Fail(why, "another record layout");
+    if (!r.U32(keySize) || !r.Has(keySize)) return Fail(why, "cut short in its key");
     const std::string_view stored(reinterpret_cast<const char*>(bytes.data() + r.at), keySize);
-    if (stored != key) {
-        Fail(why, "made from other sources or by another driver");
-        return std::nullopt;
-    }
+    if (stored != key) return Fail(why, "made from other sources or by another driver");
     r.at += keySize;
-    if (!r.U32(format) || !r.U32(size) || !r.U64(checksum)) {
-        Fail(why, "cut short in its header");
-        return std::nullopt;
-    }
-    if (size == 0 || bytes.size() - r.at != size) {
-        Fail(why, "its binary is not the length it says");
-        return std::nullopt;
-    }
-    if (Fnv1a(bytes.data() + r.at, size) != checksum) {
-        Fail(why, "its binary does not match its checksum");
-        return std::nullopt;
-    }
+    if (!r.U32(format) || !r.U32(size) || !r.U64(checksum)) return Fail(why, "cut short in its header");
+    if (size == 0 || bytes.size() - r.at != size) return Fail(why, "its binary is not the length it says");
+    if (Fnv1a(bytes.data() + r.at, size) != checksum) return Fail(why, "its binary does not match its checksum");
     ProgramRecord record;
     record.format = format;
     record.binary.assign(bytes.begin() + static_cast<std::ptrdiff_t>(r.at), bytes.end());

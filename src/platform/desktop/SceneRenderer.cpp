@@ -76,6 +76,8 @@ int QuantisedPx(float px) {
 
 }  // namespace
 
+static_assert(kSkyRows == 16, "the sky's vertex program declares uRows[17]: change the two together");
+
 std::array<float, kSkyRows + 1> SkyRows(float horizon) {
     std::array<float, kSkyRows + 1> rows{};
     constexpr int n = kSkyRows;

@@ -278,7 +278,9 @@ void SpriteAtlas::Sync(SpriteLibrary& library) {
     }
     // New and replaced pictures wait until they are first drawn (or warmed up). Those whose
     // pixels were let go were shown before the pages were built again: repainted only when
-    // drawn again.
+    // drawn again. The list is made anew from the whole library, so a picture waits once
+    // however many changes it waited through.
+    pending_.clear();
     for (const SpriteImage* image : library.all()) {
         if (image->released) continue;
         auto it = entries_.find(image->name);

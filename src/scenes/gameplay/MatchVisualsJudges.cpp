@@ -107,9 +107,9 @@ public:
         if (const engine::Camera* camera = engine::Camera::main()) {
             const bool near = glm::distance(camera->transform().position(), transform().position()) < kCloseWithin;
             for (auto& c : close)
-                if (c && c->activeSelf() != near) c->SetActive(near);
+                if (c) c->SetActive(near);
             for (auto& f : far)
-                if (f && f->activeSelf() == near) f->SetActive(!near);
+                if (f) f->SetActive(!near);
             if (!near) return;
         }
         using art::posekit::Wave;

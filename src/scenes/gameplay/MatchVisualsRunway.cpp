@@ -84,8 +84,8 @@ public:
         for (Piece& p : pieces) {
             const bool shown = p.lo.z < lastZ;
             const bool close = shown && glm::distance(glm::clamp(eye, p.lo, p.hi), eye) < kCloseWithin;
-            if (p.close && p.close->activeSelf() != close) p.close->SetActive(close);
-            if (p.far && p.far->activeSelf() != (shown && !close)) p.far->SetActive(shown && !close);
+            if (p.close) p.close->SetActive(close);
+            if (p.far) p.far->SetActive(shown && !close);
         }
     }
 
